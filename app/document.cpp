@@ -1,0 +1,13 @@
+#include "app/document.h"
+
+// Program start: everything zero, as static storage is; start-up then sets
+// currentKind to Bar before the main window exists.
+std::array<DataColumn, kMaxColumns> columns{};
+PlotLayout layout{};
+GridOptions gridOptions{};
+ChartKind currentKind = ChartKind::Point;
+int16_t Scope = 0;
+int16_t copyBitmap = 0;
+int16_t copyMetafile = 0;
+int16_t printing = 0;
+int16_t painting = 0;

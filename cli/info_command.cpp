@@ -1,0 +1,58 @@
+#include "cli/info_command.h"
+
+#include "app/document.h"
+#include "data/loader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char* LoadFailureReason(LoadResult result, int error)
+{
+    switch (result) {
+    case LoadNoMemory: return "not enough memory for the columns";
+    case LoadLockFailed: return "the column memory cannot be locked";
+    default: return std::strerror(error);
+    }
+}
+
+void PrintColumn(int index, const DataColumn& column, int rowCount)
+{
+    float minimum = column.values[0];
+    float maximum = column.values[0];
+    double sum = 0.0;
+    for (int row = 0; row < rowCount; ++row) {
+        float value = column.values[row];
+        minimum = value < minimum ? value : minimum;
+        maximum = value > maximum ? value : maximum;
+        sum += value;
+    }
+    std::printf("column %d min %.9g max %.9g sum %.17g\n", index, minimum, maximum, sum);
+}
+
+}  // namespace
+
+int RunInfoCommand(const std::string& fileName)
+{
+    currentKind = ChartKind::Bar;
+    int16_t ragged = 0;
+    errno = 0;
+    LoadResult result = LoadDataFile(fileName, layout, columns, &ragged);
+    if (result != LoadOk) {
+        std::fprintf(stderr, "vantrel: %s: %s\n", fileName.c_str(), LoadFailureReason(result, errno));
+        layout.columnCount = 0;
+        return 1;
+    }
+
+    std::printf("rows %d\ncolumns %d\nragged %d\n", layout.rowCount, layout.columnCount, ragged);
+    std::printf("min %.9g\nmax %.9g\nrange %.9g\n", layout.minValue, layout.maxValue, layout.valueRange);
+    if (layout.rowCount > 0 && LockColumns(layout, columns) == 0) {
+        for (int c = 0; c < layout.columnCount; ++c)
+            PrintColumn(c, columns[static_cast<size_t>(c)], layout.rowCount);
+        UnlockColumns(layout, columns);
+    }
+    FreeColumns(layout, columns);
+    return 0;
+}

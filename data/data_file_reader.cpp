@@ -1,0 +1,112 @@
+#include "data/data_file_reader.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t kBufferSize = 256 * 1024;  // well above one line piece
+constexpr char kEndOfFile = 26;             // Ctrl+Z
+
+enum CharClass : unsigned char { TokenChar, Separator, LineEnd };
+
+constexpr std::array<CharClass, 256> MakeCharClasses()
+{
+    std::array<CharClass, 256> classes{};
+    for (unsigned char c : {' ', ',', '\r', '\n', '\t'})
+        classes[c] = Separator;
+    classes[static_cast<unsigned char>('#')] = LineEnd;  // a comment runs to the end of the line
+    classes[0] = LineEnd;                                // text ends at a NUL
+    return classes;
+}
+
+constexpr std::array<CharClass, 256> charClasses = MakeCharClasses();
+
+CharClass ClassOf(char c) { return charClasses[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
+DataFileReader::DataFileReader(const std::string& fileName)
+    : fd_(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC)), buffer_(std::make_unique<char[]>(kBufferSize))
+{
+    if (fd_ < 0) {
+        error_ = errno;
+        endOfInput_ = true;
+    }
+}
+
+DataFileReader::~DataFileReader()
+{
+    if (fd_ >= 0) {
+        int savedErrno = errno;  // callers report the errno of a failed read
+        ::close(fd_);
+        errno = savedErrno;
+    }
+}
+
+bool DataFileReader::Refill()
+{
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+    ssize_t count;
+    do {
+        count = ::read(fd_, buffer_.get() + end_, kBufferSize - end_);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) {
+        error_ = errno;
+        endOfInput_ = true;
+        return false;
+    }
+    if (count == 0) {
+        endOfInput_ = true;
+        return true;
+    }
+    char* fresh = buffer_.get() + end_;
+    if (auto* stop = static_cast<char*>(std::memchr(fresh, kEndOfFile, static_cast<size_t>(count)))) {
+        count = stop - fresh;
+        endOfInput_ = true;
+    }
+    end_ += static_cast<size_t>(count);
+    return true;
+}
+
+bool DataFileReader::NextLine(std::string_view& line)
+{
+    for (;;) {
+        size_t available = end_ - begin_;
+        size_t window = std::min(available, kLinePieceLimit);
+        const char* start = buffer_.get() + begin_;
+        size_t length = 0;
+        if (auto* newline = static_cast<const char*>(std::memchr(start, '\n', window)))
+            length = static_cast<size_t>(newline - start) + 1;
+        else if (available >= kLinePieceLimit || (endOfInput_ && available > 0))
+            length = window;
+        else if (endOfInput_ || !Refill())
+            return false;
+
+        if (length > 0) {
+            begin_ += length;
+            line = std::string_view(start, length);
+            return true;
+        }
+    }
+}
+
+bool LineTokens::Next(std::string_view& token)
+{
+    while (at_ < end_ && ClassOf(*at_) == Separator)
+        ++at_;
+    if (at_ == end_ || ClassOf(*at_) == LineEnd) {
+        at_ = end_;
+        return false;
+    }
+    const char* start = at_;
+    while (at_ < end_ && ClassOf(*at_) == TokenChar)
+        ++at_;
+    token = std::string_view(start, static_cast<size_t>(at_ - start));
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Reads a data file the way the loader sees it: as lines of at most 2045
+// characters (a longer physical line comes in pieces, each a line of its own),
+// with a Ctrl+Z ending the file, and with the tokens of each line split at
+// runs of " ,\r\n\t" and cut at the first "#" (or NUL) of the line.
+//
+// The file goes through one fixed read buffer: no line is copied or allocated.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class DataFileReader {
+public:
+    static constexpr size_t kLinePieceLimit = 2045;
+
+    // Opens fileName for reading; see IsOpen() and Error().
+    explicit DataFileReader(const std::string& fileName);
+    ~DataFileReader();
+    DataFileReader(const DataFileReader&) = delete;
+    DataFileReader& operator=(const DataFileReader&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // The errno of the failed open or read, 0 while all went well.
+    int Error() const { return error_; }
+
+    // The next line (piece) of the file; false at the end or on a read error.
+    bool NextLine(std::string_view& line);
+
+private:
+    bool Refill();
+
+    int fd_ = -1;
+    int error_ = 0;
+    bool endOfInput_ = false;
+    std::unique_ptr<char[]> buffer_;
+    size_t begin_ = 0;  // unread bytes are buffer_[begin_, end_)
+    size_t end_ = 0;
+};
+
+// The tokens of one line, front to back.
+class LineTokens {
+public:
+    explicit LineTokens(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
+
+    // The next token; false when the line holds no more (or a comment starts).
+    bool Next(std::string_view& token);
+
+private:
+    const char* at_;
+    const char* end_;
+};

@@ -1,0 +1,146 @@
+#include "data/loader.h"
+
+#include "data/data_file_reader.h"
+#include "data/number_token.h"
+
+namespace {
+
+constexpr float kMinValueCeiling = 999999.0f;
+constexpr float kMaxValueFloor = -999999.0f;
+
+int CountTokens(std::string_view line)
+{
+    LineTokens tokens(line);
+    int count = 0;
+    for (std::string_view token; tokens.Next(token);)
+        ++count;
+    return count;
+}
+
+// Stores the row whose first token is `token` as value `row` of each column;
+// false when the row ends early or a ";" token among its first columns drops it.
+bool StoreRow(std::string_view token, LineTokens& tokens, std::span<DataColumn> document, int row)
+{
+    for (size_t c = 0; c < document.size(); ++c) {
+        if (c > 0 && !tokens.Next(token))
+            return false;
+        if (token.front() == ';')
+            return false;
+        document[c].values[row] = ConvertNumberToken(token);
+    }
+    return true;
+}
+
+void ComputeValueRange(PlotLayout& layout, std::span<DataColumn> document)
+{
+    layout.minValue = kMinValueCeiling;
+    layout.maxValue = kMaxValueFloor;
+    for (DataColumn& column : document) {
+        column.barWidthPercent = 100;
+        for (float value : std::span<const float>(column.values, static_cast<size_t>(layout.rowCount))) {
+            if (value > layout.maxValue)
+                layout.maxValue = value;
+            if (value < layout.minValue)
+                layout.minValue = value;
+        }
+    }
+    layout.valueRange = layout.maxValue - layout.minValue;
+}
+
+void SetColumnDefaults(const PlotLayout& layout, std::span<DataColumn> document)
+{
+    bool longSeries = layout.rowCount > 50;
+    for (DataColumn& column : document) {
+        column.dataType = 0;
+        column.transposed = 0;
+        column.chartKind = currentKind;
+        column.style = 0;
+        column.lineWidth = longSeries ? 0 : -2;
+        column.pointSize = longSeries ? 0 : -1;
+    }
+}
+
+}  // namespace
+
+int16_t CountDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns)
+{
+    layout.rowCount = 0;
+    layout.columnCount = 0;
+    DataFileReader reader(fileName);
+    if (!reader.IsOpen())
+        return -1;
+
+    int16_t ragged = 0;
+    int rows = 0;
+    int fewestTokens = 0;
+    std::string_view line;
+    while (rows < kMaxRows && reader.NextLine(line)) {
+        int tokens = CountTokens(line);
+        if (tokens == 0)
+            continue;
+        ++rows;
+        if (rows == 1) {
+            fewestTokens = tokens;
+        } else if (tokens != fewestTokens) {
+            ragged = 1;
+            fewestTokens = std::min(fewestTokens, tokens);
+        }
+    }
+    if (reader.Error() != 0)
+        return -1;
+    layout.rowCount = static_cast<int16_t>(rows);
+    // Tokens beyond the table's capacity are ignored like a ragged row's surplus.
+    layout.columnCount = static_cast<int16_t>(std::min<size_t>(static_cast<size_t>(fewestTokens), columns.size()));
+    return ragged;
+}
+
+int16_t ParseDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns)
+{
+    DataFileReader reader(fileName);
+    if (!reader.IsOpen())
+        return -1;
+
+    std::span<DataColumn> document = columns.first(static_cast<size_t>(layout.columnCount));
+    const int countedRows = layout.rowCount;
+    int linesWithTokens = 0;  // rows as the count pass counted them
+    int storedRows = 0;
+    std::string_view line;
+    // Stop after the line that holds the last counted row, whatever follows
+    // (the file may have grown since): storedRows stays below countedRows, so
+    // nothing is stored beyond the blocks.
+    while (linesWithTokens < countedRows && reader.NextLine(line)) {
+        LineTokens tokens(line);
+        std::string_view first;
+        if (!tokens.Next(first))
+            continue;
+        ++linesWithTokens;
+        if (StoreRow(first, tokens, document, storedRows))
+            ++storedRows;
+    }
+    if (reader.Error() != 0)
+        return -1;
+    // Rows dropped by a ";" are not rows: no line set their values.
+    layout.rowCount = static_cast<int16_t>(storedRows);
+    ComputeValueRange(layout, document);
+    return 0;
+}
+
+LoadResult LoadDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns,
+                        int16_t* countResult)
+{
+    int16_t counted = CountDataFile(fileName, layout, columns);
+    if (countResult)
+        *countResult = counted;
+    if (counted < 0)
+        return LoadOpenFailed;
+    if (AllocateColumns(layout, columns) < 0)
+        return LoadNoMemory;
+    if (LockColumns(layout, columns) == LoadLockFailed)
+        return LoadLockFailed;
+    // The file went away between the passes: a failure, not an empty success.
+    int16_t parsed = ParseDataFile(fileName, layout, columns);
+    std::span<DataColumn> document = columns.first(static_cast<size_t>(layout.columnCount));
+    SetColumnDefaults(layout, document);
+    UnlockColumns(layout, columns);
+    return parsed < 0 ? LoadOpenFailed : LoadOk;
+}

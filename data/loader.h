@@ -1,0 +1,43 @@
+#pragma once
+// The data file loader: a count pass fixes the numbers of rows and columns,
+// one movable block per column is allocated and locked, a parse pass stores
+// the values and the value range, and every column gets its defaults.
+// Also the column block operations every reader of values brackets its reads
+// with.
+
+#include "app/document.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+enum LoadResult : int16_t {
+    LoadOk = 0,
+    LoadOpenFailed = -1,  // the file cannot be opened (or read)
+    LoadNoMemory = -2,    // a column block cannot be allocated
+    LoadLockFailed = -3,  // a column block cannot be locked
+};
+
+// At most this many rows are read: a column block is addressed by 16-bit
+// byte offsets of 4-byte values.
+constexpr int kMaxRows = 16384;
+
+// Runs the whole load. countResult, when given, receives CountDataFile's
+// result (1 = the rows differ in length). On failure errno tells why the file
+// could not be read.
+LoadResult LoadDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns,
+                        int16_t* countResult = nullptr);
+
+// The count pass: sets rowCount and columnCount; returns 0 when all rows have
+// the same length, 1 for a ragged file, -1 when the file cannot be read.
+int16_t CountDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns);
+
+// The parse pass into the locked blocks: stores the values, sets rowCount to
+// the rows actually stored, computes the value range and gives every column
+// barWidthPercent 100. Returns 0, or -1 when the file cannot be read.
+int16_t ParseDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns);
+
+int16_t AllocateColumns(PlotLayout& layout, std::span<DataColumn> columns);  // 0 or -2
+int16_t LockColumns(PlotLayout& layout, std::span<DataColumn> columns);      // 0 or -3
+void UnlockColumns(PlotLayout& layout, std::span<DataColumn> columns);
+int16_t FreeColumns(PlotLayout& layout, std::span<DataColumn> columns);      // 0

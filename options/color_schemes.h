@@ -1,0 +1,50 @@
+#pragma once
+// Colour schemes: a name and 73 colours (window background, plot background,
+// grid and axes, then the series colours), up to 40 of them, read from the
+// "Color Schemes" section of the settings file at start-up. When that section
+// holds no first scheme, the ten built-in schemes are written there first.
+
+#include "platform/gdi/colorref.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+constexpr int kSchemeNameSize = 30;  // 29 characters and the NUL
+constexpr int kSchemeColorCount = 73;
+constexpr int kMaxSchemes = 40;
+constexpr int kSchemeStringSize = 250;  // what one settings value is read into
+constexpr int kBuiltInSchemeCount = 10;
+constexpr int kColorNameCount = 36;
+
+inline constexpr char kSettingsFileName[] = "VANTREL.INI";
+inline constexpr char kSchemeSection[] = "Color Schemes";
+
+struct ColorScheme {
+    char name[kSchemeNameSize];
+    COLORREF colors[kSchemeColorCount];
+};
+
+struct ColorName {
+    char name[16];
+    COLORREF color;
+};
+
+extern std::array<ColorScheme, kMaxSchemes> SchemeTable;
+extern int16_t schemeCount;
+extern int16_t currentScheme;
+extern const std::array<ColorName, kColorNameCount> ColorNameTable;
+extern const char BuiltInSchemes[kBuiltInSchemeCount][128];
+
+// The colour of data column c in the current scheme.
+COLORREF seriesColor(int column);
+
+// Reads one colour token, a colour name or "(r|g|b)", into color. The token
+// is the text up to the first NUL (or the end of the span); it is upper-cased
+// and trimmed in place. Returns 1 for a name that ColorNameTable does not
+// hold, else 0; color is 0 whenever the token yields no colour.
+int ParseColorToken(std::span<char> token, COLORREF& color);
+
+// Fills table from the settings file, seeding the built-in schemes when it
+// holds no "Scheme0". Returns 1 when any colour name was not recognised.
+int LoadColorSchemes(int16_t& count, std::span<ColorScheme, kMaxSchemes> table);

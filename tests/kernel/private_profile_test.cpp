@@ -1,0 +1,155 @@
+#include "platform/kernel/private_profile.h"
+
+#include "platform/kernel/atomic_file.h"
+#include "tests/support/program_state.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kFile[] = "VANTREL.INI";
+
+std::string Read(std::string_view section, std::string_view key, std::string_view fallback = "<none>")
+{
+    std::array<char, 250> buffer;
+    GetPrivateProfileString(section, key, fallback, buffer, kFile);
+    return buffer.data();
+}
+
+class PrivateProfileTest : public ::testing::Test {
+protected:
+    TemporaryConfigHome home;
+};
+
+TEST_F(PrivateProfileTest, MissingFileGivesTheDefault)
+{
+    EXPECT_EQ(Read("Color Schemes", "Scheme0"), "<none>");
+    EXPECT_EQ(GetPrivateProfileInt("Options", "ClipboardCopyBitmap", 1, kFile), 1);
+    EXPECT_FALSE(fs::exists(home.settingsFolder())) << "reading creates nothing";
+}
+
+TEST_F(PrivateProfileTest, SectionsAndKeysMatchWithoutRegardToCase)
+{
+    home.WriteSettings("; settings\r\n[Options]\r\nClipboardCopyBitmap=0\r\n"
+                       "  [ color schemes ]  \r\n  scheme0  =  1. Red,Red  \r\nscheme1=\r\n"
+                       "[Other]\r\nScheme0=elsewhere\r\n");
+    EXPECT_EQ(Read("COLOR SCHEMES", "SCHEME0"), "1. Red,Red") << "value trimmed, CR dropped";
+    EXPECT_EQ(Read("Color Schemes", "Scheme1"), "") << "an empty value is a value";
+    EXPECT_EQ(Read("Color Schemes", "Scheme2"), "<none>");
+    EXPECT_EQ(GetPrivateProfileInt("options", "clipboardcopybitmap", 1, kFile), 0);
+    EXPECT_EQ(Read("Options", "Scheme0"), "<none>") << "keys belong to their own section";
+}
+
+TEST_F(PrivateProfileTest, ValuesAreCutToTheBuffer)
+{
+    std::string longValue(300, 'x');
+    home.WriteSettings("[S]\nk=" + longValue + "\n");
+    std::array<char, 250> buffer;
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "", buffer, kFile), 249);
+    EXPECT_EQ(std::string(buffer.data()), longValue.substr(0, 249));
+}
+
+TEST_F(PrivateProfileTest, IntegersUseTheDecimalConversion)
+{
+    home.WriteSettings("[Options]\na= 12abc\nb=abc\nc=\nd=-3\n");
+    EXPECT_EQ(GetPrivateProfileInt("Options", "a", 7, kFile), 12);
+    EXPECT_EQ(GetPrivateProfileInt("Options", "b", 7, kFile), 0);
+    EXPECT_EQ(GetPrivateProfileInt("Options", "c", 7, kFile), 0);
+    EXPECT_EQ(GetPrivateProfileInt("Options", "d", 7, kFile), -3);
+    EXPECT_EQ(GetPrivateProfileInt("Options", "e", 7, kFile), 7);
+}
+
+TEST_F(PrivateProfileTest, WritingCreatesTheFolderFileAndSection)
+{
+    ASSERT_TRUE(WritePrivateProfileString("Options", "ClipboardCopyMetafile", "0", kFile));
+    EXPECT_EQ(home.ReadSettings(), "[Options]\nClipboardCopyMetafile=0\n");
+}
+
+TEST_F(PrivateProfileTest, WritingReplacesOrAddsOneEntryAndKeepsEverythingElse)
+{
+    home.WriteSettings("; my settings\n[Color Schemes]\nScheme0=a,Red\n\n[Options]\nClipboardCopyBitmap=1\n");
+    ASSERT_TRUE(WritePrivateProfileString("color schemes", "SCHEME0", "b,Blue", kFile));
+    ASSERT_TRUE(WritePrivateProfileString("Color Schemes", "Scheme1", "c,Green", kFile));
+    ASSERT_TRUE(WritePrivateProfileString("Options", "ClipboardCopyMetafile", "0", kFile));
+    EXPECT_EQ(home.ReadSettings(), "; my settings\n[Color Schemes]\nSCHEME0=b,Blue\nScheme1=c,Green\n\n"
+                                   "[Options]\nClipboardCopyBitmap=1\nClipboardCopyMetafile=0\n");
+}
+
+TEST_F(PrivateProfileTest, AFileNamedInAnotherCaseIsUsed)
+{
+    home.WriteSettings("[Options]\nClipboardCopyBitmap=0\n", "vantrel.ini");
+    EXPECT_EQ(GetPrivateProfileInt("Options", "ClipboardCopyBitmap", 1, kFile), 0);
+    ASSERT_TRUE(WritePrivateProfileString("Options", "ClipboardCopyMetafile", "0", kFile));
+    EXPECT_FALSE(fs::exists(home.settingsFolder() / kFile));
+    EXPECT_EQ(home.ReadSettings("vantrel.ini"), "[Options]\nClipboardCopyBitmap=0\nClipboardCopyMetafile=0\n");
+}
+
+TEST_F(PrivateProfileTest, LineBreaksInAnEntryAreRefused)
+{
+    home.WriteSettings("[Options]\nClipboardCopyBitmap=1\n");
+    EXPECT_FALSE(WritePrivateProfileString("Options", "ClipboardCopyBitmap", "0\n[Evil]\nx=1", kFile));
+    EXPECT_EQ(home.ReadSettings(), "[Options]\nClipboardCopyBitmap=1\n");
+}
+
+TEST_F(PrivateProfileTest, AnUnusableFolderFailsTheWriteCleanly)
+{
+    // The settings folder's place is taken by a plain file.
+    fs::create_directories(home.settingsFolder().parent_path());
+    TemporaryFolder unused;
+    fs::copy_file(unused.Write("plain", "x"), home.settingsFolder());
+    EXPECT_FALSE(WritePrivateProfileString("Options", "a", "1", kFile));
+    EXPECT_EQ(Read("Options", "a"), "<none>");
+}
+
+TEST(AtomicFile, ReplacesContentsKeepsPermissionsAndLeavesNoTemporaryFile)
+{
+    TemporaryFolder folder;
+    fs::path file = folder.Write("settings", "old");
+    ::chmod(file.c_str(), 0640);
+    ASSERT_TRUE(ReplaceFileAtomically(file, "new contents"));
+    EXPECT_EQ(fs::file_size(file), 12u);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator{}), 1);
+    EXPECT_FALSE(ReplaceFileAtomically(folder.path() / "missing" / "file", "x"));
+}
+
+// A writer killed at random moments never leaves a half-written file: every
+// read finds all the keys with either the old or the new value.
+TEST_F(PrivateProfileTest, AKilledWriterNeverLeavesAHalfWrittenFile)
+{
+    std::string big(240, 'v');
+    for (int k = 0; k < 40; ++k)
+        ASSERT_TRUE(WritePrivateProfileString("Color Schemes", "Scheme" + std::to_string(k), big, kFile));
+
+    std::mt19937 random(12345);
+    for (int round = 0; round < 20; ++round) {
+        pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int i = 0;; ++i)
+                WritePrivateProfileString("Color Schemes", "Scheme" + std::to_string(i % 40),
+                                          std::string(240, char('a' + i % 26)), kFile);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        for (int k = 0; k < 40; ++k)
+            ASSERT_EQ(Read("Color Schemes", "Scheme" + std::to_string(k)).size(), 240u)
+                << "round " << round << ", key " << k;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// Test support: program-start state for the globals, and temporary files and
+// settings folders that clean up after themselves.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Frees every column block and puts the document, the scheme table and the
+// memory test hooks back as they are when the program starts.
+void ResetProgramState();
+
+// A fresh folder, removed with everything in it when the object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Writes a file in the folder and returns its full path.
+    std::string Write(std::string_view name, std::string_view contents) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Points XDG_CONFIG_HOME at a fresh folder for the object's lifetime, so the
+// settings file lives in settingsFolder() = <folder>/vantrel.
+class TemporaryConfigHome {
+public:
+    TemporaryConfigHome();
+    ~TemporaryConfigHome();
+    TemporaryConfigHome(const TemporaryConfigHome&) = delete;
+    TemporaryConfigHome& operator=(const TemporaryConfigHome&) = delete;
+
+    std::filesystem::path settingsFolder() const { return folder_.path() / "vantrel"; }
+    // Writes VANTREL.INI (or another name) into the settings folder.
+    void WriteSettings(std::string_view contents, std::string_view name = "VANTREL.INI") const;
+    std::string ReadSettings(std::string_view name = "VANTREL.INI") const;
+
+private:
+    TemporaryFolder folder_;
+    std::string previous_;
+    bool hadPrevious_ = false;
+};
