@@ -1,6 +1,5 @@
 #include "data/data_file_reader.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,22 +9,6 @@ namespace {
 
 constexpr size_t kBufferSize = 256 * 1024;  // well above one line piece
 constexpr char kEndOfFile = 26;             // Ctrl+Z
-
-enum CharClass : unsigned char { TokenChar, Separator, LineEnd };
-
-constexpr std::array<CharClass, 256> MakeCharClasses()
-{
-    std::array<CharClass, 256> classes{};
-    for (unsigned char c : {' ', ',', '\r', '\n', '\t'})
-        classes[c] = Separator;
-    classes[static_cast<unsigned char>('#')] = LineEnd;  // a comment runs to the end of the line
-    classes[0] = LineEnd;                                // text ends at a NUL
-    return classes;
-}
-
-constexpr std::array<CharClass, 256> charClasses = MakeCharClasses();
-
-CharClass ClassOf(char c) { return charClasses[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -94,19 +77,4 @@ bool DataFileReader::NextLine(std::string_view& line)
             return true;
         }
     }
-}
-
-bool LineTokens::Next(std::string_view& token)
-{
-    while (at_ < end_ && ClassOf(*at_) == Separator)
-        ++at_;
-    if (at_ == end_ || ClassOf(*at_) == LineEnd) {
-        at_ = end_;
-        return false;
-    }
-    const char* start = at_;
-    while (at_ < end_ && ClassOf(*at_) == TokenChar)
-        ++at_;
-    token = std::string_view(start, static_cast<size_t>(at_ - start));
-    return true;
 }

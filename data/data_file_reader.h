@@ -6,6 +6,7 @@
 //
 // The file goes through one fixed read buffer: no line is copied or allocated.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,15 +39,45 @@ private:
     size_t end_ = 0;
 };
 
-// The tokens of one line, front to back.
+enum CharClass : unsigned char { TokenChar, Separator, LineEnd };
+
+constexpr std::array<CharClass, 256> MakeCharClasses()
+{
+    std::array<CharClass, 256> classes{};
+    for (unsigned char c : {' ', ',', '\r', '\n', '\t'})
+        classes[c] = Separator;
+    classes[static_cast<unsigned char>('#')] = LineEnd;  // a comment runs to the end of the line
+    classes[0] = LineEnd;                                // text ends at a NUL
+    return classes;
+}
+
+inline constexpr std::array<CharClass, 256> kCharClasses = MakeCharClasses();
+
+// The tokens of one line, front to back. Inline: both passes spend most of
+// their time here.
 class LineTokens {
 public:
     explicit LineTokens(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
 
     // The next token; false when the line holds no more (or a comment starts).
-    bool Next(std::string_view& token);
+    bool Next(std::string_view& token)
+    {
+        while (at_ < end_ && ClassOf(*at_) == Separator)
+            ++at_;
+        if (at_ == end_ || ClassOf(*at_) == LineEnd) {
+            at_ = end_;
+            return false;
+        }
+        const char* start = at_;
+        while (at_ < end_ && ClassOf(*at_) == TokenChar)
+            ++at_;
+        token = std::string_view(start, static_cast<size_t>(at_ - start));
+        return true;
+    }
 
 private:
+    static CharClass ClassOf(char c) { return kCharClasses[static_cast<unsigned char>(c)]; }
+
     const char* at_;
     const char* end_;
 };

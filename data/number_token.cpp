@@ -23,7 +23,6 @@ struct NumberExtent {
     const char* mantissa = nullptr;     // after the sign
     const char* mantissaEnd = nullptr;
     const char* end = nullptr;          // after the exponent, if there is one
-    bool negative = false;
     char exponentLetter = 0;            // 0 when there is no exponent
 };
 
@@ -32,10 +31,8 @@ bool FindNumber(std::string_view token, NumberExtent& number)
 {
     const char* at = token.data();
     const char* end = at + token.size();
-    if (at < end && (*at == '+' || *at == '-')) {
-        number.negative = *at == '-';
+    if (at < end && (*at == '+' || *at == '-'))
         ++at;
-    }
     number.mantissa = at;
     const char* integerEnd = SkipDigits(at, end);
     const char* mantissaEnd = integerEnd;
@@ -96,34 +93,69 @@ float ToFloat(double value)
     return static_cast<float>(value);
 }
 
+// A number beyond the range of a double: infinity or zero, as its order of
+// magnitude says.
+[[gnu::noinline]] double OutOfRangeValue(std::string_view token)
+{
+    NumberExtent number;
+    return FindNumber(token, number) && IsOverflow(number) ? std::numeric_limits<double>::infinity() : 0.0;
+}
+
+// The end of a "d" exponent that starts at `at` (letter, sign, digits), or
+// nullptr when there is none.
+const char* DExponentEnd(const char* at, const char* end)
+{
+    if (at == end || (*at | 0x20) != 'd')
+        return nullptr;
+    const char* digits = at + 1;
+    if (digits < end && (*digits == '+' || *digits == '-'))
+        ++digits;
+    const char* digitsEnd = SkipDigits(digits, end);
+    return digitsEnd > digits ? digitsEnd : nullptr;
+}
+
+// Reads [at, end) by from_chars, which knows only "e" exponents: a number
+// with a "d" exponent at `letter` is read from a copy that spells it "e".
+// Kept out of line: its buffers would slow down every other token.
+[[gnu::noinline]] std::from_chars_result ReadWithDExponent(const char* at, const char* letter, const char* end, double& value)
+{
+    std::array<char, 128> shortCopy;
+    std::string longCopy;
+    size_t length = static_cast<size_t>(end - at);
+    char* copy = shortCopy.data();
+    if (length > shortCopy.size()) {
+        longCopy.assign(at, length);
+        copy = longCopy.data();
+    } else {
+        std::copy(at, end, copy);
+    }
+    copy[letter - at] = 'e';
+    auto result = std::from_chars(copy, copy + length, value);
+    return {at + (result.ptr - copy), result.ec};
+}
+
 }  // namespace
 
 float ConvertNumberToken(std::string_view token)
 {
-    NumberExtent number;
-    if (!FindNumber(token, number))
-        return 0.0f;
-
-    // from_chars reads the mantissa and an "e" exponent; a "d" exponent is
-    // spelled as "e" in a copy first.
-    std::string_view text(number.mantissa, static_cast<size_t>(number.end - number.mantissa));
-    std::array<char, 128> shortCopy;
-    std::string longCopy;
-    if ((number.exponentLetter | 0x20) == 'd') {
-        char* copy = shortCopy.data();
-        if (text.size() > shortCopy.size()) {
-            longCopy.assign(text);
-            copy = longCopy.data();
-        } else {
-            text.copy(copy, text.size());
-        }
-        copy[number.mantissaEnd - number.mantissa] = 'e';
-        text = std::string_view(copy, text.size());
+    const char* at = token.data();
+    const char* end = at + token.size();
+    bool negative = false;
+    if (at < end && (*at == '+' || *at == '-')) {
+        negative = *at == '-';
+        ++at;
     }
-
+    // from_chars would also take a second sign, "inf" and "nan": the grammar
+    // wants a digit or a point here.
+    if (at == end || !(IsDigit(*at) || *at == '.'))
+        return 0.0f;
     double value = 0.0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [stop, error] = std::from_chars(at, end, value);
+    if (error == std::errc::invalid_argument)
+        return 0.0f;  // a point without digits
+    if (const char* exponentEnd = DExponentEnd(stop, end))
+        error = ReadWithDExponent(at, stop, exponentEnd, value).ec;
     if (error == std::errc::result_out_of_range)
-        value = IsOverflow(number) ? std::numeric_limits<double>::infinity() : 0.0;
-    return ToFloat(number.negative ? -value : value);
+        value = OutOfRangeValue(token);
+    return ToFloat(negative ? -value : value);
 }
