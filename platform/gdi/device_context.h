@@ -1,0 +1,79 @@
+#pragma once
+// A device context: the drawing state the program selects into (pen, brush,
+// bitmap, clip, current position) and the device behind it. Device contexts
+// live in their own handle table.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/gdi/device.h"
+#include "platform/gdi/gdi_types.h"
+
+namespace gdi {
+
+enum class DeviceKind { Memory, Image, Vector, Recording };
+
+struct SelectedObjects {
+    HPEN pen;
+    LOGPEN penDescription;
+    HBRUSH brush;
+    LOGBRUSH brushDescription;
+    HRGN clipRegion;
+    std::optional<RECT> clip;
+};
+
+class DeviceContext {
+public:
+    DeviceContext(DeviceKind kind, std::unique_ptr<Device> device);
+
+    DeviceKind kind() const { return kind_; }
+    Device& device() { return *device_; }
+    std::unique_ptr<Device> releaseDevice() { return std::move(device_); }
+
+    HPEN selectPen(HPEN handle, const LOGPEN& description);
+    HBRUSH selectBrush(HBRUSH handle, const LOGBRUSH& description);
+    // Nothing: a device that takes no bitmaps.
+    std::optional<HBITMAP> selectBitmap(HBITMAP handle, std::shared_ptr<QImage> pixels);
+    void selectClip(HRGN handle, const std::optional<RECT>& box);
+
+    const SelectedObjects& selected() const { return selected_; }
+    // Puts back a state saved from selected(), telling the device as if the
+    // program had selected each part again.
+    void restore(const SelectedObjects& saved);
+
+    POINT position() const { return position_; }
+    void setPosition(POINT position) { position_ = position; }
+
+private:
+    DeviceKind kind_;
+    std::unique_ptr<Device> device_;
+    SelectedObjects selected_;
+    HBITMAP bitmap_;
+    POINT position_;
+};
+
+class DeviceContextTable {
+public:
+    // No handle when the table is full.
+    HDC add(std::unique_ptr<DeviceContext> context);
+    DeviceContext* find(HDC handle);
+    std::unique_ptr<DeviceContext> remove(HDC handle);
+    void forEach(const std::function<void(DeviceContext&)>& visit);
+    std::size_t liveCount() const { return liveCount_; }
+
+private:
+    std::vector<std::unique_ptr<DeviceContext>> slots_;
+    std::vector<uint16_t> freeSlots_;
+    std::size_t liveCount_ = 0;
+};
+
+DeviceContextTable& DeviceContexts();
+
+// A new device context over the device, starting with the default pen and
+// brush and no clip.
+HDC AddDeviceContext(DeviceKind kind, std::unique_ptr<Device> device);
+
+}  // namespace gdi

@@ -1,0 +1,129 @@
+// CreateMetaFile, CloseMetaFile and what can be done with a recording: its
+// bytes, its file with a placeable header, and reading it back from bytes.
+
+#include "platform/gdi/metafile.h"
+
+#include <fstream>
+
+#include <QImage>
+
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/metafile_recorder.h"
+#include "platform/gdi/object_table.h"
+
+using namespace gdi::wmf;
+
+namespace {
+
+constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
+constexpr std::size_t kPlaceableHeaderBytes = 22;
+
+const Recording* FindRecording(HMETAFILE metafile)
+{
+    const auto* object = gdi::Objects().findAs<gdi::MetafileObject>(metafile);
+    return object ? object->recording.get() : nullptr;
+}
+
+std::optional<POINT> LastWindowExt(std::span<const uint16_t> words)
+{
+    std::optional<POINT> extent;
+    RecordReader reader(words);
+    while (auto record = reader.next())
+        if (record->function == META_SETWINDOWEXT && record->params.size() >= 2)
+            extent = POINT{AsCoordinate(record->params[1]), AsCoordinate(record->params[0])};
+    return extent;
+}
+
+bool WellFormed(std::span<const uint16_t> words)
+{
+    RecordReader reader(words);
+    while (reader.next()) {
+    }
+    return reader.headerValid() && !reader.malformed();
+}
+
+}  // namespace
+
+HDC CreateMetaFile(const char* fileName)
+{
+    if (fileName) return HDC{};
+    return gdi::AddDeviceContext(gdi::DeviceKind::Recording, std::make_unique<gdi::MetafileRecorder>());
+}
+
+HMETAFILE CloseMetaFile(HDC recordingDc)
+{
+    gdi::DeviceContext* context = gdi::DeviceContexts().find(recordingDc);
+    if (!context || context->kind() != gdi::DeviceKind::Recording) return HMETAFILE{};
+    std::unique_ptr<gdi::DeviceContext> closed = gdi::DeviceContexts().remove(recordingDc);
+    auto& recorder = static_cast<gdi::MetafileRecorder&>(closed->device());
+    auto recording = std::make_shared<Recording>(recorder.finish());
+    if (recording->words.empty()) return HMETAFILE{};
+    return HMETAFILE(gdi::Objects().add(gdi::MetafileObject{std::move(recording)}));
+}
+
+bool DeleteMetaFile(HMETAFILE metafile)
+{
+    if (!FindRecording(metafile)) return false;
+    return gdi::Objects().remove(metafile);
+}
+
+std::vector<uint8_t> GetMetaFileBytes(HMETAFILE metafile)
+{
+    const Recording* recording = FindRecording(metafile);
+    return recording ? BytesFromWords(recording->words) : std::vector<uint8_t>{};
+}
+
+std::vector<uint8_t> GetPlaceableMetaFileBytes(HMETAFILE metafile, uint16_t unitsPerInch)
+{
+    const Recording* recording = FindRecording(metafile);
+    if (!recording || unitsPerInch == 0) return {};
+    const POINT extent = recording->windowExt.value_or(POINT{0, 0});
+    uint16_t header[kPlaceableHeaderBytes / 2] = {
+        LowWord(kPlaceableKey),
+        HighWord(kPlaceableKey),
+        0,  // no handle: the picture is on file
+        0,
+        0,
+        AsWord(extent.x),
+        AsWord(extent.y),
+        unitsPerInch,
+        0,  // reserved
+        0,
+        0,  // checksum
+    };
+    for (int i = 0; i < 10; ++i) header[10] ^= header[i];
+    std::vector<uint8_t> bytes = BytesFromWords(header);
+    const std::vector<uint8_t> body = BytesFromWords(recording->words);
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    return bytes;
+}
+
+bool SaveMetaFileFile(HMETAFILE metafile, const std::filesystem::path& path, uint16_t unitsPerInch)
+{
+    const std::vector<uint8_t> bytes = GetPlaceableMetaFileBytes(metafile, unitsPerInch);
+    if (bytes.empty()) return false;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file.flush());
+}
+
+HMETAFILE SetMetaFileBytes(std::span<const uint8_t> bytes)
+{
+    const bool placeable =
+        bytes.size() >= kPlaceableHeaderBytes &&
+        JoinWords(static_cast<uint16_t>(bytes[0] | bytes[1] << 8),
+                  static_cast<uint16_t>(bytes[2] | bytes[3] << 8)) == kPlaceableKey;
+    if (placeable) bytes = bytes.subspan(kPlaceableHeaderBytes);
+    std::vector<uint16_t> words = WordsFromBytes(bytes);
+    if (!WellFormed(words)) return HMETAFILE{};
+    auto recording = std::make_shared<Recording>();
+    recording->windowExt = LastWindowExt(words);
+    recording->words = std::move(words);
+    return HMETAFILE(gdi::Objects().add(gdi::MetafileObject{std::move(recording)}));
+}
+
+std::optional<POINT> GetMetaFileWindowExt(HMETAFILE metafile)
+{
+    const Recording* recording = FindRecording(metafile);
+    return recording ? recording->windowExt : std::nullopt;
+}
