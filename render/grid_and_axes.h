@@ -1,0 +1,7 @@
+#pragma once
+
+#include "app/document.h"
+
+// Draws the zero line (for values below zero), the grid lines and the axes
+// in the scheme's grid colour into DrawContext.hdc.
+void DrawGridAndAxes(PlotLayout& layout, const GridOptions& options);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/document.h"
+#include "platform/gdi/gdi_types.h"
+
+#include <span>
+
+// Draws the whole chart into DrawContext.hdc: targetRect in the window
+// background colour, the plot rectangle of layout in the plot background,
+// the grid and axes, then every column with the renderer of its kind.
+void RenderChart(PlotLayout& layout, const GridOptions& gridOptions, std::span<DataColumn> columns, RECT targetRect);
