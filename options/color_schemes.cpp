@@ -4,7 +4,6 @@
 #include "platform/kernel/private_profile.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,7 +32,7 @@ std::string_view NormaliseToken(std::span<char> token)
     size_t leading = 0;
     while (leading < length && (token[leading] == ' ' || token[leading] == '\t'))
         ++leading;
-    std::memmove(token.data(), token.data() + leading, length - leading);
+    std::copy(token.begin() + leading, token.begin() + length, token.begin());  // moves forward: safe
     length -= leading;
     if (length < token.size())
         token[length] = '\0';

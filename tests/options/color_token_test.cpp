@@ -54,6 +54,10 @@ TEST(ColorToken, StopsAtTheEndOfAnUnterminatedBuffer)
     COLORREF color;
     EXPECT_EQ(ParseColorToken(token, color), 0);
     EXPECT_EQ(color, 0x000000FFu);
+
+    COLORREF none = 7;
+    EXPECT_EQ(ParseColorToken(std::span<char>{}, none), 1) << "an empty buffer names no colour";
+    EXPECT_EQ(none, 0u);
 }
 
 TEST(ColorNames, EveryNameIsFoundAndDarkGrayComesFirst)
