@@ -1,4 +1,6 @@
 #pragma once
+// Bar charts: the renderer, the bar style table and its dispatcher, the
+// colour shading of the bars and the random generator of the offset styles.
 
 #include "app/document.h"
 #include "platform/gdi/colorref.h"
@@ -12,13 +14,20 @@ extern const std::array<StyleEntry<BarRoutine>, kBarStyleCount> BarStyles;
 
 // Draws column columnIndex as one bar per row beside the other columns' bars.
 void RenderBarColumn(PlotLayout& layout, const DataColumn& column, int16_t columnIndex);
-// Draws bar style `style` (0 to 21) between left and right, from top to bottom.
+// Draws bar style `style` (0 to 21) between left and right, from top (the
+// value) to bottom (the zero line), with the brush and pen selected and the
+// shading brushes of DrawContext. A style outside the table draws as Simple
+// Bars (0).
 void DrawBarStyle(int16_t style, int16_t left, int16_t top, int16_t right, int16_t bottom);
 // The name of bar style n, or nullptr beyond the table.
 const char* BarStyleName(int16_t n);
 
+// Each channel raised by 64 (at most 255) or lowered by 64 (at least 0);
+// the top byte of the result is 0.
 COLORREF LighterShade(COLORREF color);
 COLORREF DarkerShade(COLORREF color);
 
+// The generator of the Random Offset styles; its state is 1 at start-up and
+// the bar renderer seeds it with 100 at every column.
 void SeedRandom(uint16_t seed);
 int16_t NextRandom();  // 0 to 32767

@@ -1,21 +1,49 @@
 // vantrel: the charting program, and its batch commands.
 
+#include "cli/export_command.h"
 #include "cli/info_command.h"
 
+#include <QGuiApplication>
+
 #include <cstdio>
+#include <cstdlib>
+#include <span>
 #include <string_view>
 
 namespace {
 
 constexpr int kUsageError = 2;
 
+// Qt's own notes (a missing runtime folder, say) mean nothing to the user of
+// a batch command: only its errors are shown.
+void ShowOnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "vantrel: %s\n", message.toLocal8Bit().constData());
+}
+
 void PrintHelp()
 {
     std::printf(
         "Usage: vantrel --info FILE\n"
+        "       vantrel --export OUT [options] FILE\n"
         "Draws the numeric columns of a data file as point, line or bar charts.\n"
         "\n"
         "  --info FILE   load FILE and print its rows, columns and value range\n"
+        "  --export OUT  draw FILE as the window would and write the picture to OUT,\n"
+        "                a .png bitmap, a .wmf metafile or an .svg picture\n"
+        "\n"
+        "Options of --export:\n"
+        "  --size WxH              client area drawn for (default 640x480)\n"
+        "  --kind bar|line|point   chart kind of every column (default bar)\n"
+        "  --style N               style of that kind (default 0)\n"
+        "  --point-size 0|-1|-2|-3 Tiny, Small, Large, Very Large\n"
+        "  --line-width 0|-1|-2|-3 Hair Line, Thin, Thick, Very Thick\n"
+        "  --bar-width P           bar width in percent of its slot (default 100)\n"
+        "  --scheme K              colour scheme K of the settings file (default 0)\n"
+        "  --no-grid               no grid, zero line or axes\n"
+        "  --divisions H,V         grid divisions (default 30,20)\n"
+        "\n"
         "  --help        show this help and exit\n"
         "  --version     show the version and exit\n"
         "\n"
@@ -44,6 +72,16 @@ int main(int argc, char** argv)
     if (option == "--version") {
         std::printf("vantrel %s\n", VANTREL_VERSION);
         return 0;
+    }
+    if (option == "--export") {
+        // Qt's raster and SVG painting want an application object; no display is used.
+        if (!std::getenv("QT_QPA_PLATFORM"))
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Qt takes options such as --style for itself: it sees only our name.
+        int qtArgc = 1;
+        qInstallMessageHandler(ShowOnlyQtErrors);
+        QGuiApplication application(qtArgc, argv);
+        return RunExportCommand(std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)));
     }
     if (option == "--info") {
         if (argc != 3)

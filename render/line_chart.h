@@ -1,8 +1,53 @@
 #pragma once
+// Line charts: the rows of a column spread evenly across the plot width and
+// joined by segments. A hair line is plain one-pixel lines; a thicker line is
+// built from filled shapes (render/line_shapes.h) by the routine of the
+// column's line style, one segment at a time.
 
 #include "app/document.h"
+#include "render/style_table.h"
 
+#include <array>
 #include <cstdint>
+
+// Where a segment lies in its line, for the styles that treat the two ends of
+// the whole line differently. Only the row index decides it: a series of two
+// rows has one segment, a FirstSegment.
+enum SegmentPosition : int16_t {
+    FirstSegment = 0,   // the segment that ends at row 1
+    LastSegment = 1,    // the segment that ends at the last row
+    MiddleSegment = 2,  // any other
+};
+
+// One segment from P1 (the earlier row) to P2 (the row being drawn), with the
+// selected pen and brush; the tapered styles also read DrawContext.currentRow
+// (the row of P2) and DrawContext.seriesRowCount.
+using LineRoutine = void (*)(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition position,
+                             int16_t thickness);
+
+constexpr int kLineStyleCount = 10;
+extern const std::array<StyleEntry<LineRoutine>, kLineStyleCount> LineStyles;
 
 // Draws column c as a line chart. The column data is locked.
 void RenderLineColumn(PlotLayout& layout, const DataColumn& column, int16_t c);
+
+// Draws one segment in line style `style`; a style outside the table draws
+// as Simple Line (0).
+void DrawLineStyle(int16_t style, int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition position,
+                   int16_t thickness);
+
+// The name of line style n, or nullptr outside the table.
+const char* LineStyleName(int16_t n);
+
+// The thickness a line width code gives on a plot `plotWidth` units wide:
+// 0 for Hair Line (and any unknown code), else a share of the width with a
+// floor (Thin 1/200 and 5, Thick 1/100 and 8, Very Thick 1/50 and 16).
+int16_t LineThickness(int16_t lineWidth, int16_t plotWidth);
+
+// The width of a tapered line of `thickness` at row j of
+// DrawContext.seriesRowCount rows: half the thickness at row 0, growing to
+// about one and a half times it at the last row.
+int16_t Taper(int16_t thickness, int16_t j);
+
+// The circular cap of diameter d about (x, y), filled with the selected brush.
+void Joint(int16_t x, int16_t y, int16_t d);

@@ -3,6 +3,7 @@
 
 #include "platform/gdi/metafile.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <QImage>
@@ -15,8 +16,7 @@ using namespace gdi::wmf;
 
 namespace {
 
-constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
-constexpr std::size_t kPlaceableHeaderBytes = 22;
+constexpr std::size_t kPlaceableHeaderBytes = kPlaceableHeaderWords * 2;
 
 const Recording* FindRecording(HMETAFILE metafile)
 {
@@ -46,8 +46,10 @@ bool WellFormed(std::span<const uint16_t> words)
 
 HDC CreateMetaFile(const char* fileName)
 {
-    if (fileName) return HDC{};
-    return gdi::AddDeviceContext(gdi::DeviceKind::Recording, std::make_unique<gdi::MetafileRecorder>());
+    std::unique_ptr<gdi::RecordingSink> sink =
+        fileName ? gdi::FileRecordingSink(fileName) : gdi::MemoryRecordingSink();
+    if (!sink) return HDC{};
+    return gdi::AddDeviceContext(gdi::DeviceKind::Recording, std::make_unique<gdi::MetafileRecorder>(std::move(sink)));
 }
 
 HMETAFILE CloseMetaFile(HDC recordingDc)
@@ -56,8 +58,9 @@ HMETAFILE CloseMetaFile(HDC recordingDc)
     if (!context || context->kind() != gdi::DeviceKind::Recording) return HMETAFILE{};
     std::unique_ptr<gdi::DeviceContext> closed = gdi::DeviceContexts().remove(recordingDc);
     auto& recorder = static_cast<gdi::MetafileRecorder&>(closed->device());
-    auto recording = std::make_shared<Recording>(recorder.finish());
-    if (recording->words.empty()) return HMETAFILE{};
+    std::optional<Recording> finished = recorder.finish();
+    if (!finished) return HMETAFILE{};
+    auto recording = std::make_shared<Recording>(std::move(*finished));
     return HMETAFILE(gdi::Objects().add(gdi::MetafileObject{std::move(recording)}));
 }
 
@@ -70,41 +73,40 @@ bool DeleteMetaFile(HMETAFILE metafile)
 std::vector<uint8_t> GetMetaFileBytes(HMETAFILE metafile)
 {
     const Recording* recording = FindRecording(metafile);
-    return recording ? BytesFromWords(recording->words) : std::vector<uint8_t>{};
+    return recording ? BytesFromWords(recording->view()) : std::vector<uint8_t>{};
 }
 
 std::vector<uint8_t> GetPlaceableMetaFileBytes(HMETAFILE metafile, uint16_t unitsPerInch)
 {
     const Recording* recording = FindRecording(metafile);
     if (!recording || unitsPerInch == 0) return {};
-    const POINT extent = recording->windowExt.value_or(POINT{0, 0});
-    uint16_t header[kPlaceableHeaderBytes / 2] = {
-        LowWord(kPlaceableKey),
-        HighWord(kPlaceableKey),
-        0,  // no handle: the picture is on file
-        0,
-        0,
-        AsWord(extent.x),
-        AsWord(extent.y),
-        unitsPerInch,
-        0,  // reserved
-        0,
-        0,  // checksum
-    };
-    for (int i = 0; i < 10; ++i) header[10] ^= header[i];
+    const auto header = PlaceableHeader(recording->windowExt.value_or(POINT{0, 0}), unitsPerInch);
     std::vector<uint8_t> bytes = BytesFromWords(header);
-    const std::vector<uint8_t> body = BytesFromWords(recording->words);
+    const std::vector<uint8_t> body = BytesFromWords(recording->view());
     bytes.insert(bytes.end(), body.begin(), body.end());
     return bytes;
 }
 
 bool SaveMetaFileFile(HMETAFILE metafile, const std::filesystem::path& path, uint16_t unitsPerInch)
 {
-    const std::vector<uint8_t> bytes = GetPlaceableMetaFileBytes(metafile, unitsPerInch);
-    if (bytes.empty()) return false;
+    const Recording* recording = FindRecording(metafile);
+    if (!recording || unitsPerInch == 0) return false;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file.flush());
+    auto put = [&file](std::span<const uint16_t> words) {
+        const std::vector<uint8_t> bytes = BytesFromWords(words);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    put(PlaceableHeader(recording->windowExt.value_or(POINT{0, 0}), unitsPerInch));
+    // A piece at a time: a recording of hundreds of megabytes is not copied whole.
+    constexpr std::size_t kPieceWords = std::size_t{1} << 16;
+    const std::span<const uint16_t> words = recording->view();
+    for (std::size_t at = 0; at < words.size() && file; at += kPieceWords)
+        put(words.subspan(at, std::min(kPieceWords, words.size() - at)));
+    file.close();
+    if (file) return true;
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);  // no partial file stays behind
+    return false;
 }
 
 HMETAFILE SetMetaFileBytes(std::span<const uint8_t> bytes)

@@ -10,10 +10,19 @@
 
 #include "platform/gdi/gdi_types.h"
 
-// Starts a memory recording. Only memory recordings exist: a file name
-// gives no context (save the finished recording with SaveMetaFileFile).
+// Starts a recording: in memory without a file name, else straight into the
+// file, which is written as records are made (through a fixed buffer, so a
+// recording of gigabytes needs no more memory than a small one). The file
+// gets a placeable header (bounding box from the last SetWindowExt, 96 units
+// per inch) and the same bytes SaveMetaFileFile writes of the same drawing
+// recorded in memory. No context when the file cannot be created.
 HDC CreateMetaFile(const char* fileName);
-// Ends the recording, deletes its device context and returns the recording.
+// Ends the recording, deletes its device context and returns the recording;
+// nothing when it did not fit (512 MiB in memory, the format's 8 GiB in a
+// file) or, for a file, when a write failed: the partial file is then
+// removed. A file recording's handle reads the finished file (mapped, not
+// loaded): it plays back, dumps and saves like a memory recording, and the
+// file must stay as it is until DeleteMetaFile, which leaves the file.
 HMETAFILE CloseMetaFile(HDC recordingDc);
 bool DeleteMetaFile(HMETAFILE metafile);
 
@@ -29,6 +38,8 @@ std::vector<uint8_t> GetMetaFileBytes(HMETAFILE metafile);
 // (0, 0, window extent) in units of `unitsPerInch`; the default makes one
 // device unit one screen pixel (96 per inch).
 std::vector<uint8_t> GetPlaceableMetaFileBytes(HMETAFILE metafile, uint16_t unitsPerInch = 96);
+// A copy of the recording with a placeable header; on failure no file is
+// left at the path.
 bool SaveMetaFileFile(HMETAFILE metafile, const std::filesystem::path& path,
                       uint16_t unitsPerInch = 96);
 

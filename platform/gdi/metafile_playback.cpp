@@ -149,7 +149,7 @@ bool PlayMetaFile(HDC dc, HMETAFILE metafile)
     const gdi::SelectedObjects before = context->selected();
     {
         Player player(dc);
-        RecordReader reader(recording->words);
+        RecordReader reader(recording->view());
         while (auto record = reader.next()) player.play(*record);
         // The objects the recording made must not stay selected once the
         // player deletes them; the context gets its own state back first.

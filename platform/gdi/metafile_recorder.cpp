@@ -12,19 +12,35 @@ constexpr std::size_t kRectRegionWords = 17;
 constexpr uint16_t kRectRegionBytes = kRectRegionWords * 2;
 }  // namespace
 
-MetafileRecorder::MetafileRecorder()
+MetafileRecorder::MetafileRecorder(std::unique_ptr<RecordingSink> sink) : sink_(std::move(sink))
 {
-    words_.assign(kHeaderWords, 0);  // filled in by finish()
+    static_assert(kRecordHeaderWords + 1 + 2 * std::size_t{kMaxPoints} <= kBufferWords,
+                  "the largest record fits the buffer");
+    // Placeholders for the header, filled in by finish().
+    std::fill_n(buffer_.begin(), kHeaderWords, uint16_t{0});
+    used_ = totalWords_ = kHeaderWords;
+}
+
+void MetafileRecorder::drain()
+{
+    if (used_ == 0) return;
+    spoilt_ = !sink_->write(std::span(buffer_).first(used_)) || spoilt_;
+    used_ = 0;
 }
 
 bool MetafileRecorder::beginRecord(Function function, std::size_t paramWords)
 {
     const std::size_t size = kRecordHeaderWords + paramWords;
     // Room for this record and the end record, or the recording is spoilt.
-    if (overflowed_ || words_.size() + size + kRecordHeaderWords > kMaxRecordingWords) {
-        overflowed_ = true;
+    if (spoilt_ || totalWords_ + size + kRecordHeaderWords > sink_->capacityWords()) {
+        spoilt_ = true;
         return false;
     }
+    if (used_ + size > buffer_.size()) {
+        drain();
+        if (spoilt_) return false;  // the sink failed: stop recording at once
+    }
+    totalWords_ += size;
     largestRecord_ = std::max(largestRecord_, size);
     word(LowWord(static_cast<uint32_t>(size)));
     word(HighWord(static_cast<uint32_t>(size)));
@@ -190,19 +206,21 @@ void MetafileRecorder::polyline(std::span<const POINT> list)
     points(list);
 }
 
-Recording MetafileRecorder::finish()
+std::optional<Recording> MetafileRecorder::finish()
 {
-    if (overflowed_) {
-        words_.clear();
-        slots_.clear();
-        return Recording{};
-    }
-    // Written past the limit check: every record left room for this one.
+    const auto objectCount = static_cast<uint16_t>(slots_.size());
+    slots_.clear();
+    if (spoilt_) return std::nullopt;
+    // Past the limit check: every record left room for this one.
+    if (used_ + kRecordHeaderWords > buffer_.size()) drain();
     word(kRecordHeaderWords);
     word(0);
     word(META_EOF);
+    totalWords_ += kRecordHeaderWords;
+    drain();
+    if (spoilt_) return std::nullopt;
     largestRecord_ = std::max<std::size_t>(largestRecord_, kRecordHeaderWords);
-    const auto totalWords = static_cast<uint32_t>(words_.size());
+    const auto totalWords = static_cast<uint32_t>(totalWords_);
     const auto largest = static_cast<uint32_t>(largestRecord_);
     const uint16_t header[kHeaderWords] = {
         kMemoryMetafile,
@@ -210,16 +228,12 @@ Recording MetafileRecorder::finish()
         kMetafileVersion,
         LowWord(totalWords),
         HighWord(totalWords),
-        static_cast<uint16_t>(slots_.size()),  // the object table a player needs
+        objectCount,  // the object table a player needs
         LowWord(largest),
         HighWord(largest),
         0,  // no parameters
     };
-    std::copy(std::begin(header), std::end(header), words_.begin());
-    Recording recording{std::move(words_), windowExt_};
-    words_.clear();
-    slots_.clear();
-    return recording;
+    return sink_->finish(header, windowExt_);
 }
 
 }  // namespace gdi

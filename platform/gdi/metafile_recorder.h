@@ -2,18 +2,23 @@
 // The device behind CreateMetaFile: every call becomes a Windows Metafile
 // record. Objects get slots in the recording's own object table, lowest free
 // slot first, exactly as a player assigns them; a stock object is recorded
-// as a created object with its logical description.
+// as a created object with its logical description. Records are collected in
+// a fixed buffer that goes to the sink (memory or file) whenever the next
+// record does not fit: no record allocates.
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/device.h"
 #include "platform/gdi/metafile_records.h"
+#include "platform/gdi/recording_sink.h"
 
 namespace gdi {
 
 class MetafileRecorder final : public Device {
 public:
-    MetafileRecorder();
+    explicit MetafileRecorder(std::unique_ptr<RecordingSink> sink);
 
     void penSelected(HPEN handle, const LOGPEN& pen) override;
     void brushSelected(HBRUSH handle, const LOGBRUSH& brush) override;
@@ -29,15 +34,20 @@ public:
     // A recording holds no bitmaps: BitBlt into it fails.
     bool blit(POINT, const QImage&, int, int, int, int) override { return false; }
 
-    // Adds the end record, fills in the header and hands over the words; no
-    // words when the drawing did not fit the limit.
-    wmf::Recording finish();
+    // Adds the end record, fills in the header and hands over the recording;
+    // nothing when the drawing did not fit the sink's limit or a write
+    // failed.
+    std::optional<wmf::Recording> finish();
 
 private:
-    // False, and nothing written, once the recording would pass its limit.
+    // False, and nothing written, once the recording would pass its limit
+    // or the sink has failed.
     bool beginRecord(wmf::Function function, std::size_t paramWords);
-    void word(uint16_t value) { words_.push_back(value); }
-    void coordinate(int16_t value) { words_.push_back(wmf::AsWord(value)); }
+    // Only after beginRecord, which made room for the whole record.
+    void word(uint16_t value) { buffer_[used_++] = value; }
+    void coordinate(int16_t value) { word(wmf::AsWord(value)); }
+    // Hands the buffered words to the sink.
+    void drain();
     void color(COLORREF value);
     void points(std::span<const POINT> list);
     // The slot of an object already in the table, else -1.
@@ -47,15 +57,18 @@ private:
     uint16_t takeSlot(HGDIOBJ handle);
     void selectSlot(wmf::Function function, uint16_t slot);
 
-    std::vector<uint16_t> words_;
+    // 128 Ki words (256 KiB): twice the largest record (a polygon of
+    // kMaxPoints points), and few enough writes for a file of gigabytes.
+    static constexpr std::size_t kBufferWords = std::size_t{1} << 17;
+
+    std::unique_ptr<RecordingSink> sink_;
+    std::array<uint16_t, kBufferWords> buffer_;
+    std::size_t used_ = 0;
+    std::size_t totalWords_ = 0;  // written and buffered
     std::vector<HGDIOBJ> slots_;  // no handle = free
     std::size_t largestRecord_ = 0;
     std::optional<POINT> windowExt_;
-    bool overflowed_ = false;
+    bool spoilt_ = false;
 };
-
-// 256 Mi words (512 MiB): many times the largest chart, and far from the
-// 32-bit size fields of the format.
-constexpr std::size_t kMaxRecordingWords = std::size_t{1} << 28;
 
 }  // namespace gdi

@@ -1,5 +1,7 @@
 #include "platform/gdi/metafile_records.h"
 
+#include "platform/gdi/mapped_words.h"
+
 namespace gdi::wmf {
 
 RecordReader::RecordReader(std::span<const uint16_t> words) : words_(words)
@@ -34,6 +36,30 @@ std::optional<Record> RecordReader::next()
     Record record{function, words_.subspan(position_ + kRecordHeaderWords, size - kRecordHeaderWords)};
     position_ += size;
     return record;
+}
+
+std::array<uint16_t, kPlaceableHeaderWords> PlaceableHeader(POINT extent, uint16_t unitsPerInch)
+{
+    std::array<uint16_t, kPlaceableHeaderWords> header = {
+        LowWord(kPlaceableKey),
+        HighWord(kPlaceableKey),
+        0,  // no handle: the picture is on file
+        0,
+        0,
+        AsWord(extent.x),
+        AsWord(extent.y),
+        unitsPerInch,
+        0,  // reserved
+        0,
+        0,  // checksum: the XOR of the ten words before it
+    };
+    for (std::size_t i = 0; i + 1 < header.size(); ++i) header.back() ^= header[i];
+    return header;
+}
+
+std::span<const uint16_t> Recording::view() const
+{
+    return file ? file->words() : std::span<const uint16_t>(words);
 }
 
 std::vector<uint16_t> WordsFromBytes(std::span<const uint8_t> bytes)

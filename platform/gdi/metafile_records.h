@@ -5,7 +5,9 @@
 // counting the 3 words of size and function), a function word and the
 // parameter words, ended by the end record (size 3, function 0).
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -42,11 +44,22 @@ constexpr uint16_t kRegionObjectType = 6;
 // 16-bit count keeps every record far below the 32-bit size limit.
 constexpr int kMaxPoints = INT16_MAX;
 
+// The placeable header that goes before the standard words in a file: the
+// picture's bounding box (0, 0, extent) in units of `unitsPerInch`.
+constexpr std::size_t kPlaceableHeaderWords = 11;
+constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
+std::array<uint16_t, kPlaceableHeaderWords> PlaceableHeader(POINT extent, uint16_t unitsPerInch);
+
+class MappedWords;
+
 // One finished recording: the complete word stream, header and end record
-// included.
+// included, either in memory or in the file it was recorded into.
 struct Recording {
-    std::vector<uint16_t> words;
+    std::vector<uint16_t> words;                // a memory recording
+    std::shared_ptr<const MappedWords> file;    // a file recording (words stays empty)
     std::optional<POINT> windowExt;
+
+    std::span<const uint16_t> view() const;
 };
 
 struct Record {

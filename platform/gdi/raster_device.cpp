@@ -23,7 +23,9 @@ raster::Box Intersect(const raster::Box& a, const raster::Box& b)
 
 }  // namespace
 
-// Writes runs of one colour into the target, cut to the visible area.
+// Writes runs of one colour into the target, cut to the visible area. The
+// pixels are fetched once, at the first run (fetching them may copy an image
+// shared with a copy, which a shape that draws nothing need not do).
 class RasterDevice::PixelSink final : public raster::SpanSink {
 public:
     PixelSink(QImage& image, const raster::Box& visible, COLORREF color)
@@ -33,20 +35,30 @@ public:
         lastRow = visible.bottom - 1;
     }
 
-    void span(int y, int x0, int x1) override
+    void span(int y, int x0, int x1) override { rows(y, y + 1, x0, x1); }
+
+    void rows(int y0, int y1, int x0, int x1) override
     {
-        if (y < visible_.top || y >= visible_.bottom) return;
+        y0 = std::max(y0, visible_.top);
+        y1 = std::min(y1, visible_.bottom);
         x0 = std::max(x0, visible_.left);
         x1 = std::min(x1, visible_.right);
-        if (x0 >= x1) return;
-        auto* row = reinterpret_cast<uint32_t*>(image_.scanLine(y));
-        std::fill(row + x0, row + x1, pixel_);
+        if (x0 >= x1 || y0 >= y1) return;
+        if (!pixels_) {
+            pixels_ = reinterpret_cast<uint32_t*>(image_.bits());
+            wordsPerLine_ = static_cast<std::size_t>(image_.bytesPerLine()) / sizeof(uint32_t);
+        }
+        const auto width = static_cast<std::size_t>(x1 - x0);
+        uint32_t* row = pixels_ + static_cast<std::size_t>(y0) * wordsPerLine_ + static_cast<std::size_t>(x0);
+        for (int y = y0; y < y1; ++y, row += wordsPerLine_) std::fill_n(row, width, pixel_);
     }
 
 private:
     QImage& image_;
     raster::Box visible_;
     uint32_t pixel_;
+    uint32_t* pixels_ = nullptr;
+    std::size_t wordsPerLine_ = 0;
 };
 
 RasterDevice::RasterDevice(std::shared_ptr<QImage> bitmap)

@@ -13,9 +13,7 @@ int FirstCentreAtOrAfter(double x) { return static_cast<int>(std::ceil(x - 0.5))
 
 void EmitRows(const Box& box, SpanSink& sink)
 {
-    const int first = std::max(box.top, sink.firstRow);
-    const int last = std::min(box.bottom - 1, sink.lastRow);
-    for (int y = first; y <= last; ++y) sink.span(y, box.left, box.right);
+    sink.rows(box.top, box.bottom, box.left, box.right);
 }
 
 // Half-width of an ellipse row at vertical distance dy from its centre, or
@@ -62,12 +60,8 @@ void SpanRasterizer::frameBox(const Box& box, int penWidth, SpanSink& sink)
     }
     EmitRows(Box{outer.left, outer.top, outer.right, inner.top}, sink);
     EmitRows(Box{outer.left, inner.bottom, outer.right, outer.bottom}, sink);
-    const int first = std::max(inner.top, sink.firstRow);
-    const int last = std::min(inner.bottom - 1, sink.lastRow);
-    for (int y = first; y <= last; ++y) {
-        sink.span(y, outer.left, inner.left);
-        sink.span(y, inner.right, outer.right);
-    }
+    EmitRows(Box{outer.left, inner.top, inner.left, inner.bottom}, sink);
+    EmitRows(Box{inner.right, inner.top, outer.right, inner.bottom}, sink);
 }
 
 void SpanRasterizer::ellipseRows(double centreX, double centreY, double radiusX, double radiusY,

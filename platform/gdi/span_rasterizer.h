@@ -6,6 +6,7 @@
 // centres lie inside it (left and top edges inside, right and bottom out).
 // Pure C++: no Qt.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,6 +21,14 @@ class SpanSink {
 public:
     virtual ~SpanSink() = default;
     virtual void span(int y, int x0, int x1) = 0;
+    // The same run [x0, x1) in rows y0 to y1 - 1 (those asked for): boxes
+    // and the sides of frames in one call, which a sink may fill faster
+    // than row by row.
+    virtual void rows(int y0, int y1, int x0, int x1)
+    {
+        const int last = std::min(y1 - 1, lastRow);
+        for (int y = std::max(y0, firstRow); y <= last; ++y) span(y, x0, x1);
+    }
     int firstRow = INT32_MIN;
     int lastRow = INT32_MAX;
 };

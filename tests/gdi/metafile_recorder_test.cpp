@@ -285,7 +285,6 @@ TEST(MetafileRecorder, CloseMetaFileEndsTheContextAndOnlyRecordingsClose)
     const HDC memory = CreateCompatibleDC(HDC{});
     EXPECT_FALSE(CloseMetaFile(memory));
     DeleteDC(memory);
-    EXPECT_FALSE(CreateMetaFile("chart.wmf"));  // memory recordings only
 }
 
 }  // namespace

@@ -3,6 +3,14 @@
 #include "app/document.h"
 #include "options/color_schemes.h"
 #include "platform/kernel/global_memory.h"
+#ifdef VANTREL_TEST_RENDER_STATE
+#include "bars/bar_chart.h"
+#include "render/draw_context.h"
+#include "render/poll_for_abort.h"
+#endif
+#ifdef VANTREL_TEST_PRINT_STATE
+#include "print/print_job.h"
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -30,6 +38,16 @@ void ResetProgramState()
     SchemeTable = {};
     schemeCount = 0;
     currentScheme = 0;
+#ifdef VANTREL_TEST_RENDER_STATE
+    SeedRandom(1);  // the bar styles' generator starts from 1
+    DrawContext = DrawingState{};
+    SetKeyPressWaiting(nullptr);  // no window: no key press ever waits
+#endif
+#ifdef VANTREL_TEST_PRINT_STATE
+    printScalePercent = 95;
+    printCentered = 1;
+    printCancelled = 0;
+#endif
 }
 
 TemporaryFolder::TemporaryFolder()

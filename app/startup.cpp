@@ -1,0 +1,47 @@
+#include "app/startup.h"
+
+#include "options/color_schemes.h"
+#include "platform/kernel/private_profile.h"
+#include "render/draw_context.h"
+
+void SetPlotRectangle(PlotLayout& layout, int16_t clientRight, int16_t clientBottom)
+{
+    int16_t marginX = static_cast<int16_t>(clientRight / 10);
+    int16_t marginY = static_cast<int16_t>(clientBottom / 10);
+    layout.left = marginX;
+    layout.top = marginY;
+    layout.right = static_cast<int16_t>(clientRight - marginX);
+    layout.bottom = static_cast<int16_t>(clientBottom - marginY);
+    layout.width = static_cast<int16_t>(layout.right - layout.left);
+    layout.height = static_cast<int16_t>(layout.bottom - layout.top);
+}
+
+void SetWindowCreationDefaults()
+{
+    gridOptions = GridOptions{
+        .showGrid = 1,
+        .verticalDivisions = 20,
+        .horizontalDivisions = 30,
+        .showLeftAxis = 1,
+        .showTopAxis = 1,
+        .showRightAxis = 1,
+        .showBottomAxis = 1,
+        .showVerticalGrid = 1,
+        .showHorizontalGrid = 1,
+    };
+    currentScheme = 0;
+    DrawContext.recordingMetafile = 0;
+    Scope = ScopeAll;
+    printing = 0;
+    painting = 0;
+    DrawContext.abortDrawing = 0;
+    DrawContext.pollKeyboard = 1;
+}
+
+int LoadStartupSettings()
+{
+    int result = LoadColorSchemes(schemeCount, SchemeTable);
+    copyMetafile = static_cast<int16_t>(GetPrivateProfileInt("Options", "ClipboardCopyMetafile", 1, kSettingsFileName));
+    copyBitmap = static_cast<int16_t>(GetPrivateProfileInt("Options", "ClipboardCopyBitmap", 1, kSettingsFileName));
+    return result;
+}

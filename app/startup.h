@@ -1,0 +1,21 @@
+#pragma once
+// What the program sets up when its main window is created, shared by the
+// window and the batch commands so that both draw the same chart.
+
+#include "app/document.h"
+
+#include <cstdint>
+
+// The plot rectangle for a client area clientRight x clientBottom: a margin
+// of one tenth of each dimension on every side (16-bit, truncating).
+void SetPlotRectangle(PlotLayout& layout, int16_t clientRight, int16_t clientBottom);
+
+// The settings of a new main window: the grid options, the first colour
+// scheme, every column in scope, no print job or paint under way, drawing
+// state ready (not recording, not aborted, keyboard polled).
+void SetWindowCreationDefaults();
+
+// Reads the colour schemes from the settings file (seeding the built-in
+// ones when it has none) and the two clipboard options. Returns what
+// LoadColorSchemes returns: 1 when a colour name was not recognised.
+int LoadStartupSettings();

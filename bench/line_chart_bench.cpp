@@ -1,0 +1,187 @@
+// Drawing line charts of the largest document the program takes (301 columns
+// x 16384 rows), at each line width code, into a 1920 x 1080 bitmap as the
+// PNG export draws it and into a metafile recording in memory as the
+// clipboard and the WMF export do. The values are generated straight into
+// the column blocks, in two shapes: a random walk, as measured series look,
+// where many rows merge into the last joined point; and uniform noise, where
+// nearly every row draws a tall segment, the most work a line chart makes.
+
+#include "app/document.h"
+#include "data/loader.h"
+#include "options/color_schemes.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/metafile.h"
+#include "platform/gdi/qt_bridge.h"
+#include "render/draw_context.h"
+#include "render/render_chart.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+constexpr int16_t kWidth = 1920;
+constexpr int16_t kHeight = 1080;
+constexpr RECT kClientRect{0, 0, kWidth, kHeight};
+constexpr int16_t kColumnCount = kMaxColumns;
+constexpr int16_t kRowCount = kMaxRows;
+
+// The plot rectangle of the client area: a tenth of each side is margin.
+void SetPlotRectangle()
+{
+    layout.left = kWidth / 10;
+    layout.top = kHeight / 10;
+    layout.right = kWidth - kWidth / 10;
+    layout.bottom = kHeight - kHeight / 10;
+    layout.width = static_cast<int16_t>(layout.right - layout.left);
+    layout.height = static_cast<int16_t>(layout.bottom - layout.top);
+}
+
+void SetScheme()
+{
+    ColorScheme& scheme = SchemeTable[0];
+    scheme.colors[0] = RGB(0xC0, 0xC0, 0xC0);
+    scheme.colors[1] = RGB(0xFF, 0xFF, 0xFF);
+    scheme.colors[2] = RGB(0, 0, 0);
+    for (int k = 0; k < 6; ++k)
+        scheme.colors[3 + k] = RGB(40 * k, 255 - 40 * k, 128);
+    schemeCount = 1;
+    currentScheme = 0;
+}
+
+enum class Series { Walk = 0, Noise = 1 };
+
+// The document as a load would leave it, every column a line chart; it is
+// generated again only when another shape of series is asked for.
+void GenerateDocument(Series series)
+{
+    static int generated = -1;
+    if (generated == static_cast<int>(series))
+        return;
+    FreeColumns(layout, columns);
+    layout.columnCount = kColumnCount;
+    layout.rowCount = kRowCount;
+    if (AllocateColumns(layout, columns) != 0 || LockColumns(layout, columns) != 0)
+        throw std::runtime_error("the column blocks are not available");
+    std::mt19937 random(20261222);
+    std::uniform_real_distribution<float> noise(-100.0f, 1000.0f);
+    std::uniform_real_distribution<float> step(-3.0f, 3.0f);
+    float minValue = 0;
+    float maxValue = 0;
+    for (int c = 0; c < kColumnCount; ++c) {
+        float walk = 450.0f;
+        for (int r = 0; r < kRowCount; ++r) {
+            walk += step(random);
+            const float v = series == Series::Noise ? noise(random) : walk;
+            columns[c].values[r] = v;
+            minValue = (c == 0 && r == 0) || v < minValue ? v : minValue;
+            maxValue = (c == 0 && r == 0) || v > maxValue ? v : maxValue;
+        }
+        columns[c].chartKind = ChartKind::Line;
+    }
+    UnlockColumns(layout, columns);
+    layout.minValue = minValue;
+    layout.maxValue = maxValue;
+    layout.valueRange = maxValue - minValue;
+    gridOptions = GridOptions{1, 20, 30, 1, 1, 1, 1, 1, 1};
+    SetPlotRectangle();
+    generated = static_cast<int>(series);
+}
+
+// Every column drawn at this width code in this style.
+void SetLines(const benchmark::State& state)
+{
+    GenerateDocument(static_cast<Series>(state.range(2)));
+    const auto lineWidth = static_cast<int16_t>(state.range(0));
+    const auto style = static_cast<int16_t>(state.range(1));
+    for (DataColumn& column : columns) {
+        column.lineWidth = lineWidth;
+        column.style = style;
+    }
+}
+
+void DrawIntoBitmap(benchmark::State& state)
+{
+    SetLines(state);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const HDC dc = CreateImageDC(&image);
+    for (auto _ : state) {
+        DrawContext.hdc = dc;
+        RenderChart(layout, gridOptions, columns, kClientRect);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    DeleteDC(dc);
+    state.counters["rows"] = static_cast<double>(kRowCount) * kColumnCount;
+}
+
+void RecordInMemory(benchmark::State& state)
+{
+    SetLines(state);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const HDC dc = CreateMetaFile(nullptr);
+        DrawContext.hdc = dc;
+        DrawContext.recordingMetafile = 1;
+        SetWindowExt(dc, kWidth, kHeight);
+        RenderChart(layout, gridOptions, columns, kClientRect);
+        DrawContext.recordingMetafile = 0;
+        const HMETAFILE metafile = CloseMetaFile(dc);
+        state.PauseTiming();  // reading the size copies the bytes: not part of the drawing
+        bytes = GetMetaFileBytes(metafile).size();
+        DeleteMetaFile(metafile);
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// Each width code, 0 (Hair Line), -1 (Thin), -2 (Thick), -3 (Very Thick), in
+// Simple Line on the walk, and the costlier shapes (arrows, tapers, diamonds)
+// at Thick.
+void WalkCases(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"width", "style", "noise"});
+    for (int lineWidth : {0, -1, -2, -3})
+        benchmark->Args({lineWidth, 0, 0});
+    for (int style : {4, 5, 9})
+        benchmark->Args({-2, style, 0});
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// The noise at Hair Line and Thick. Recorded only: filling its five million
+// tall shapes into the bitmap takes about a minute, too long for the short
+// runs that keep the benchmarks alive.
+void NoiseCases(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"width", "style", "noise"});
+    benchmark->Args({0, 0, 1});
+    benchmark->Args({-2, 0, 1});
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(DrawIntoBitmap)->Apply(WalkCases);
+BENCHMARK(RecordInMemory)->Apply(WalkCases);
+BENCHMARK(RecordInMemory)->Apply(NoiseCases);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The raster device paints with Qt; no display is needed.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
+    SetScheme();
+    DrawContext.pollKeyboard = 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    FreeColumns(layout, columns);
+    return 0;
+}

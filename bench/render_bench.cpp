@@ -1,0 +1,260 @@
+// Drawing whole charts: RenderChart of the largest document and of a typical
+// one, as bars and as points (style 0), into a 1920 x 1080 bitmap as the
+// PNG export draws it, and into a metafile recording as the WMF export does
+// (in memory for the typical document, straight into a file for the largest,
+// whose recording is far too big for memory).
+
+#include "app/document.h"
+#include "data/loader.h"
+#include "options/color_schemes.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/metafile.h"
+#include "platform/gdi/qt_bridge.h"
+#include "render/draw_context.h"
+#include "render/render_chart.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int16_t kWidth = 1920;
+constexpr int16_t kHeight = 1080;
+constexpr RECT kClientRect{0, 0, kWidth, kHeight};
+
+// The settings folder of the run: the built-in schemes are seeded into a
+// fresh settings file, as on a first start, and removed at exit.
+class BenchConfigHome {
+public:
+    BenchConfigHome()
+    {
+        std::string pattern = (fs::temp_directory_path() / "vantrel-render-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        path = pattern;
+        ::setenv("XDG_CONFIG_HOME", path.c_str(), 1);
+    }
+    ~BenchConfigHome()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
+const BenchConfigHome& ConfigHome()
+{
+    static const BenchConfigHome home;
+    return home;
+}
+
+struct ChartDocument {
+    std::string path;
+};
+
+// COLUMNS x ROWS of one-decimal values from -50.0 to 99.9, the values
+// bench/compare-gnuplot gives both programs: bars of every height on both
+// sides of the zero line, as real charts have.
+ChartDocument Generate(const char* name, int columnCount, int rowCount)
+{
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<int> tenths(-500, 999);
+    const fs::path path = ConfigHome().path / name;
+    std::ofstream file(path, std::ios::binary);
+    std::string line;
+    char value[16];
+    for (int row = 0; row < rowCount; ++row) {
+        line.clear();
+        for (int column = 0; column < columnCount; ++column) {
+            const int v = tenths(random);
+            std::snprintf(value, sizeof value, "%s%s%d.%d", column > 0 ? " " : "", v < 0 ? "-" : "",
+                          std::abs(v) / 10, std::abs(v) % 10);
+            line += value;
+        }
+        line += '\n';
+        file << line;
+    }
+    return {path.string()};
+}
+
+// 301 columns x 16384 rows: the most the loader takes.
+const ChartDocument& LargestDocument()
+{
+    static const ChartDocument document = Generate("largest.dat", kMaxColumns, kMaxRows);
+    return document;
+}
+
+// 6 columns x 200 rows.
+const ChartDocument& TypicalDocument()
+{
+    static const ChartDocument document = Generate("typical.dat", 6, 200);
+    return document;
+}
+
+// The plot rectangle of a client area of width x height: a tenth of each
+// side is margin.
+void SetPlotRectangle(int16_t width, int16_t height)
+{
+    const auto mx = static_cast<int16_t>(width / 10);
+    const auto my = static_cast<int16_t>(height / 10);
+    layout.left = mx;
+    layout.top = my;
+    layout.right = static_cast<int16_t>(width - mx);
+    layout.bottom = static_cast<int16_t>(height - my);
+    layout.width = static_cast<int16_t>(layout.right - layout.left);
+    layout.height = static_cast<int16_t>(layout.bottom - layout.top);
+}
+
+// The globals as the program sets them when its window is created.
+void StartProgram()
+{
+    ConfigHome();
+    SetPlotRectangle(kWidth, kHeight);
+    gridOptions = GridOptions{1, 20, 30, 1, 1, 1, 1, 1, 1};
+    currentScheme = 0;
+    if (LoadColorSchemes(schemeCount, SchemeTable) != 0 || schemeCount == 0)
+        throw std::runtime_error("the colour schemes did not load");
+    DrawContext.recordingMetafile = 0;
+    DrawContext.abortDrawing = 0;
+    DrawContext.pollKeyboard = 1;
+    Scope = ScopeAll;
+}
+
+// Loads the document as the chart kind, style 0 for every column, unless it
+// is the document already loaded as that kind.
+bool Load(const ChartDocument& document, ChartKind kind)
+{
+    static std::string loadedPath;
+    static ChartKind loadedKind = ChartKind::Point;
+    if (loadedPath == document.path && loadedKind == kind && layout.columnCount > 0)
+        return true;
+    currentKind = kind;
+    loadedPath.clear();
+    if (LoadDataFile(document.path, layout, columns) != LoadOk)
+        return false;
+    SetPlotRectangle(kWidth, kHeight);
+    for (DataColumn& column : columns)
+        column.style = 0;
+    loadedPath = document.path;
+    loadedKind = kind;
+    return true;
+}
+
+void DrawIntoBitmap(benchmark::State& state, const ChartDocument& (*document)(), ChartKind kind)
+{
+    if (!Load(document(), kind)) {
+        state.SkipWithError("the document did not load");
+        return;
+    }
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const HDC dc = CreateImageDC(&image);
+    for (auto _ : state) {
+        DrawContext.hdc = dc;
+        RenderChart(layout, gridOptions, columns, kClientRect);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    DeleteDC(dc);
+    state.counters["rows"] = static_cast<double>(layout.rowCount) * layout.columnCount;
+}
+
+// The metafile drawing of the clipboard and the WMF export, into the file
+// or, without a name, into memory; no metafile when the recording failed.
+HMETAFILE RecordChart(const char* fileName)
+{
+    const HDC dc = CreateMetaFile(fileName);
+    if (!dc)
+        return HMETAFILE{};
+    DrawContext.hdc = dc;
+    DrawContext.recordingMetafile = 1;
+    SetWindowExt(dc, kWidth, kHeight);
+    RenderChart(layout, gridOptions, columns, kClientRect);
+    DrawContext.recordingMetafile = 0;
+    return CloseMetaFile(dc);
+}
+
+void RecordInMemory(benchmark::State& state, const ChartDocument& (*document)(), ChartKind kind)
+{
+    if (!Load(document(), kind)) {
+        state.SkipWithError("the document did not load");
+        return;
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const HMETAFILE metafile = RecordChart(nullptr);
+        if (!metafile) {
+            state.SkipWithError("the recording failed");
+            break;
+        }
+        state.PauseTiming();  // reading the size copies the bytes: not part of the drawing
+        bytes = GetMetaFileBytes(metafile).size();
+        DeleteMetaFile(metafile);
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void RecordIntoFile(benchmark::State& state, const ChartDocument& (*document)(), ChartKind kind)
+{
+    if (!Load(document(), kind)) {
+        state.SkipWithError("the document did not load");
+        return;
+    }
+    const fs::path path = ConfigHome().path / "chart.wmf";
+    std::uintmax_t bytes = 0;
+    for (auto _ : state) {
+        const HMETAFILE metafile = RecordChart(path.c_str());
+        if (!metafile) {
+            state.SkipWithError("the file recording failed");
+            break;
+        }
+        state.PauseTiming();
+        DeleteMetaFile(metafile);
+        bytes = fs::file_size(path);
+        fs::remove(path);
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+BENCHMARK_CAPTURE(DrawIntoBitmap, typical_bars, &TypicalDocument, ChartKind::Bar)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawIntoBitmap, typical_points, &TypicalDocument, ChartKind::Point)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RecordInMemory, typical_bars, &TypicalDocument, ChartKind::Bar)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RecordInMemory, typical_points, &TypicalDocument, ChartKind::Point)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawIntoBitmap, largest_bars, &LargestDocument, ChartKind::Bar)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawIntoBitmap, largest_points, &LargestDocument, ChartKind::Point)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RecordIntoFile, largest_bars, &LargestDocument, ChartKind::Bar)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(RecordIntoFile, largest_points, &LargestDocument, ChartKind::Point)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The raster device paints with Qt; no display is needed.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
+    StartProgram();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    FreeColumns(layout, columns);
+    return 0;
+}

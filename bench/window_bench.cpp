@@ -1,0 +1,113 @@
+// The window program on Qt's offscreen platform: start-up up to the first
+// painted chart of a typical document (6 x 200, bars), and the repaint after a
+// resize of the largest one (301 x 16384, bars) at about full-screen size.
+
+#include "app/document.h"
+#include "app/main_window.h"
+#include "app/window_globals.h"
+#include "bench/bench_documents.h"
+#include "data/loader.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/qt_user_bridge.h"
+#include "platform/user/window.h"
+#include "render/draw_context.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh settings folder: the built-in schemes are seeded as on a first start.
+class BenchConfigHome {
+public:
+    BenchConfigHome()
+    {
+        std::string pattern = (fs::temp_directory_path() / "vantrel-window-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        path_ = pattern;
+        ::setenv("XDG_CONFIG_HOME", path_.c_str(), 1);
+    }
+    ~BenchConfigHome()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+
+private:
+    fs::path path_;
+};
+
+void CloseProgram()
+{
+    ResetWindowLayer();
+    FreeColumns(layout, columns);
+    DeleteObject(titleBitmap);
+    titleBitmap = HBITMAP{};
+    mainWindow = HWND{};
+}
+
+void HandleWaitingMessages()
+{
+    MSG message;
+    while (PeekMessage(&message, HWND{}, 0, 0, PM_REMOVE))
+        if (message.message != WM_QUIT) DispatchMessage(&message);
+}
+
+void StartUpToFirstPaint(benchmark::State& state)
+{
+    const std::vector<std::string> files{TypicalDocument().path};
+    for (auto _ : state) {
+        StartWindowProgram(HINSTANCE(1), HINSTANCE{}, files);
+        ShowWindow(mainWindow, SW_SHOWNORMAL);
+        UpdateWindow(mainWindow);  // the first paint, drawn before this returns
+        state.PauseTiming();
+        CloseProgram();
+        state.ResumeTiming();
+    }
+}
+
+void RepaintLargestAfterResize(benchmark::State& state)
+{
+    const std::vector<std::string> files{LargestDocument().path};
+    StartWindowProgram(HINSTANCE(1), HINSTANCE{}, files);
+    ShowWindow(mainWindow, SW_SHOWNORMAL);
+    HandleWaitingMessages();
+    // For comparison: the same paints without the key-press poll.
+    DrawContext.pollKeyboard = static_cast<int16_t>(state.range(0));
+    QWidget* frame = WindowWidget(mainWindow);
+    const int barHeight = frame->height() - WindowClientWidget(mainWindow)->height();
+    bool larger = false;
+    for (auto _ : state) {
+        larger = !larger;
+        frame->resize(larger ? 1920 : 1900, (larger ? 1080 : 1060) + barHeight);
+        HandleWaitingMessages();  // WM_SIZE, then the paint of the whole chart
+    }
+    CloseProgram();
+}
+
+BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RepaintLargestAfterResize)->ArgName("polling")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const BenchConfigHome config;
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,210 @@
+#include "cli/export_command.h"
+
+#include "app/startup.h"
+#include "bars/bar_chart.h"
+#include "cli/export_options.h"
+#include "data/loader.h"
+#include "options/color_schemes.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/metafile.h"
+#include "platform/gdi/picture_files.h"
+#include "render/draw_context.h"
+#include "render/line_chart.h"
+#include "render/point_chart.h"
+#include "render/render_chart.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+int Fail(int status, const std::string& message)
+{
+    std::fprintf(stderr, "vantrel: %s\n", message.c_str());
+    return status;
+}
+
+// Whether `style` names a style that can be drawn for columns of `kind`.
+bool StyleExists(ChartKind kind, int16_t style)
+{
+    switch (kind) {
+    case ChartKind::Point: return style < kPointStyleCount && PointStyles[static_cast<size_t>(style)].routine;
+    case ChartKind::Bar: return style < kBarStyleCount && BarStyles[static_cast<size_t>(style)].routine;
+    case ChartKind::Line: return style < kLineStyleCount;
+    }
+    return false;
+}
+
+const char* KindName(ChartKind kind)
+{
+    switch (kind) {
+    case ChartKind::Point: return "point";
+    case ChartKind::Line: return "line";
+    case ChartKind::Bar: return "bar";
+    }
+    return "?";
+}
+
+void ApplyToEveryColumn(const ExportOptions& options)
+{
+    for (int c = 0; c < layout.columnCount; ++c) {
+        DataColumn& column = columns[static_cast<size_t>(c)];
+        column.style = options.style;
+        column.pointSize = options.pointSize.value_or(column.pointSize);
+        column.lineWidth = options.lineWidth.value_or(column.lineWidth);
+        column.barWidthPercent = options.barWidthPercent;
+    }
+    gridOptions.showGrid = options.showGrid ? 1 : 0;
+    gridOptions.horizontalDivisions = options.horizontalDivisions;
+    gridOptions.verticalDivisions = options.verticalDivisions;
+    currentScheme = options.scheme;
+}
+
+RECT ClientRect(const ExportOptions& options) { return RECT{0, 0, options.width, options.height}; }
+
+// The bitmap drawing of the clipboard copy: a memory context and bitmap of
+// the client size.
+bool ExportBitmap(const ExportOptions& options)
+{
+    HDC memory = CreateCompatibleDC(HDC{});
+    HBITMAP bitmap = CreateCompatibleBitmap(HDC{}, options.width, options.height);
+    if (!memory || !bitmap) {
+        DeleteDC(memory);
+        DeleteObject(bitmap);
+        errno = ENOMEM;
+        return false;
+    }
+    HBITMAP previous = SelectObject(memory, bitmap);
+    DrawContext.hdc = memory;
+    RenderChart(layout, gridOptions, columns, ClientRect(options));
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    bool saved = SaveBitmapPng(bitmap, options.output);
+    DeleteObject(bitmap);
+    return saved;
+}
+
+// The metafile drawing of the clipboard copy: the window extent, then the
+// chart with nothing selected back. fileName: record straight into that file
+// (a chart of millions of bars never sits in memory), or nullptr.
+HMETAFILE RecordChart(const ExportOptions& options, const char* fileName)
+{
+    HDC recording = CreateMetaFile(fileName);
+    if (!recording)
+        return HMETAFILE{};
+    DrawContext.hdc = recording;
+    DrawContext.recordingMetafile = 1;
+    SetWindowExt(recording, options.width, options.height);
+    RenderChart(layout, gridOptions, columns, ClientRect(options));
+    DrawContext.recordingMetafile = 0;
+    return CloseMetaFile(recording);
+}
+
+// A fresh temporary file beside path, so that renaming it over path is atomic.
+std::optional<std::string> TemporaryFileBeside(const std::string& path)
+{
+    std::string name = path + ".part-XXXXXX";
+    int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return std::nullopt;
+    ::close(fd);
+    return name;
+}
+
+bool ExportWmf(const ExportOptions& options)
+{
+    std::optional<std::string> temporary = TemporaryFileBeside(options.output);
+    if (!temporary)
+        return false;
+    HMETAFILE metafile = RecordChart(options, temporary->c_str());
+    bool recorded = static_cast<bool>(metafile);
+    int error = recorded ? 0 : (errno ? errno : EIO);
+    DeleteMetaFile(metafile);  // the file stays
+    if (recorded && ::rename(temporary->c_str(), options.output.c_str()) == 0)
+        return true;
+    error = error ? error : errno;
+    ::unlink(temporary->c_str());
+    errno = error;
+    return false;
+}
+
+bool ExportSvg(const ExportOptions& options)
+{
+    HMETAFILE metafile = RecordChart(options, nullptr);
+    if (!metafile) {
+        errno = ENOMEM;
+        return false;
+    }
+    bool saved = SaveMetaFileSvg(metafile, options.output);
+    DeleteMetaFile(metafile);
+    return saved;
+}
+
+bool ExportPicture(const ExportOptions& options)
+{
+    switch (options.format) {
+    case PictureFormat::Png: return ExportBitmap(options);
+    case PictureFormat::Wmf: return ExportWmf(options);
+    case PictureFormat::Svg: return ExportSvg(options);
+    }
+    return false;
+}
+
+// The refusals the program's own dialogs would give, checked before drawing.
+std::string CheckAgainstDocument(const ExportOptions& options)
+{
+    if (options.scheme > 0 && options.scheme >= schemeCount)
+        return "--scheme " + std::to_string(options.scheme) + ": only " + std::to_string(schemeCount) +
+               " colour schemes are loaded";
+    if (options.kind == ChartKind::Bar && options.style > 0 && layout.minValue < 0)
+        return "Bar charts with negative values must use\nthe Simple Bars type.";
+    return "";
+}
+
+}  // namespace
+
+int RunExportCommand(std::span<char* const> arguments)
+{
+    ExportOptions options;
+    if (std::string error = ParseExportOptions(arguments, options); !error.empty())
+        return Fail(kUsageError, error + "\nTry 'vantrel --help' for more information.");
+    if (!StyleExists(options.kind, options.style))
+        return Fail(kUsageError, "--style " + std::to_string(options.style) + ": no such " +
+                                     KindName(options.kind) + " style");
+
+    // Start as the program does: the kind before the window, then the
+    // window's defaults and settings, then the file.
+    currentKind = ChartKind::Bar;
+    SetWindowCreationDefaults();
+    SetPlotRectangle(layout, options.width, options.height);
+    if (LoadStartupSettings() != 0)
+        std::fprintf(stderr, "vantrel: warning: an invalid color scheme value was detected; some colors may "
+                             "not have been loaded properly\n");
+    currentKind = options.kind;
+    errno = 0;
+    if (LoadDataFile(options.dataFile, layout, columns) != LoadOk) {
+        int error = errno;
+        layout.columnCount = 0;
+        return Fail(kFailure, options.dataFile + ": " + std::strerror(error ? error : ENOMEM));
+    }
+
+    int status = 0;
+    if (std::string refusal = CheckAgainstDocument(options); !refusal.empty()) {
+        status = Fail(kUsageError, refusal);
+    } else {
+        ApplyToEveryColumn(options);
+        if (!ExportPicture(options))
+            status = Fail(kFailure, options.output + ": " + std::strerror(errno));
+    }
+    FreeColumns(layout, columns);
+    return status;
+}

@@ -1,0 +1,37 @@
+#include "data/open_data_file.h"
+
+#include "app/document.h"
+#include "app/window_globals.h"
+#include "data/load_limits.h"
+#include "data/loader.h"
+#include "data/scope_menu.h"
+#include "platform/user/menu.h"
+#include "platform/user/message_box.h"
+#include "platform/user/window.h"
+
+void OpenDataFile(const std::string& name)
+{
+    RECT client;
+    GetClientRect(mainWindow, &client);
+    const HMENU scopeMenu = GetSubMenu(GetMenu(mainWindow), kScopeMenuPosition);
+    // Every column item goes, not only as many as the old document had
+    // columns: an emptied document may still have left its items behind.
+    RemoveColumnItems(scopeMenu);
+
+    if (LoadDataFile(name, layout, columns) != LoadOk) {
+        MessageBox(mainWindow,
+                   "There is not enough memory to read this data file.\n"
+                   "Close one or more applications and try again.",
+                   "Vantrel!", MB_ICONINFORMATION);
+        layout.columnCount = 0;
+    } else if ((layout.columnCount == kMaxColumns || layout.rowCount == kMaxRows) &&
+               DataFileExceedsLimits(name, columns.size())) {
+        // Only a file at a limit can have been cut; the check reads it once more.
+        MessageBox(mainWindow,
+                   "This data file holds more than 16384 rows or 301 columns.\n"
+                   "Only the first 16384 rows and 301 columns are shown.",
+                   "Vantrel!", MB_ICONINFORMATION);
+    }
+    InvalidateRect(mainWindow, &client, false);
+    AppendColumnItems(scopeMenu, layout.columnCount);
+}

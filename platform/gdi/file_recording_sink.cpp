@@ -1,0 +1,119 @@
+// The file recording: every full buffer goes straight to the file, so a
+// recording of any size needs no more memory than the recorder's buffer.
+// The placeable header and the standard header are written as zeros first
+// and put in place when the recording ends; the finished file is mapped for
+// playback.
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/gdi/mapped_words.h"
+#include "platform/gdi/recording_sink.h"
+
+namespace gdi {
+
+namespace {
+
+constexpr uint16_t kFileUnitsPerInch = 96;
+
+// Writes all the bytes at the offset (or at the file position when the
+// offset is negative), through short writes and interruptions.
+bool WriteAll(int fd, std::span<const uint16_t> words, off_t offset = -1)
+{
+    const auto* bytes = reinterpret_cast<const char*>(words.data());
+    std::size_t left = words.size_bytes();
+    while (left > 0) {
+        const ssize_t written = offset < 0 ? ::write(fd, bytes, left) : ::pwrite(fd, bytes, left, offset);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        left -= static_cast<std::size_t>(written);
+        if (offset >= 0) offset += written;
+    }
+    return true;
+}
+
+class FileSink final : public RecordingSink {
+public:
+    FileSink(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd)
+    {
+        const std::array<uint16_t, wmf::kPlaceableHeaderWords> placeholder{};
+        failed_ = !WriteAll(fd_, placeholder);
+    }
+
+    ~FileSink() override
+    {
+        if (fd_ >= 0) Discard();
+    }
+
+    FileSink(const FileSink&) = delete;
+    FileSink& operator=(const FileSink&) = delete;
+
+    bool opened() const { return !failed_; }
+
+    std::size_t capacityWords() const override { return kMaxFileRecordingWords; }
+
+    bool write(std::span<const uint16_t> words) override
+    {
+        failed_ = failed_ || !WriteAll(fd_, words);
+        return !failed_;
+    }
+
+    std::optional<wmf::Recording> finish(std::span<const uint16_t, wmf::kHeaderWords> header,
+                                         std::optional<POINT> windowExt) override
+    {
+        const auto placeable = wmf::PlaceableHeader(windowExt.value_or(POINT{0, 0}), kFileUnitsPerInch);
+        failed_ = failed_ || !WriteAll(fd_, placeable, 0) ||
+                  !WriteAll(fd_, header, static_cast<off_t>(placeable.size() * 2));
+        // close() is where a network or quota file system may report a
+        // failed write.
+        const int fd = fd_;
+        fd_ = -1;
+        failed_ = ::close(fd) != 0 || failed_;
+        std::shared_ptr<const wmf::MappedWords> mapped;
+        if (!failed_) mapped = wmf::MappedWords::Map(path_, wmf::kPlaceableHeaderWords);
+        if (!mapped) {
+            Remove();
+            return std::nullopt;
+        }
+        return wmf::Recording{{}, std::move(mapped), windowExt};
+    }
+
+private:
+    void Discard()
+    {
+        ::close(fd_);
+        fd_ = -1;
+        Remove();
+    }
+
+    void Remove()
+    {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+
+    std::filesystem::path path_;
+    int fd_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<RecordingSink> FileRecordingSink(const std::filesystem::path& path)
+{
+    // Only a regular file can take the header at its start when the
+    // recording ends, and only a file of ours may be removed on failure.
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return nullptr;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    auto sink = std::make_unique<FileSink>(path, fd);
+    if (!sink->opened()) return nullptr;  // its destructor removes the file
+    return sink;
+}
+
+}  // namespace gdi

@@ -1,0 +1,11 @@
+#pragma once
+// Pictures written to files other programs open. Each file is replaced
+// atomically: on failure (false, errno set) no partial file is left behind.
+
+#include "platform/gdi/gdi_types.h"
+
+#include <filesystem>
+
+bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path);
+// The recording played back into an SVG picture of its window extent.
+bool SaveMetaFileSvg(HMETAFILE metafile, const std::filesystem::path& path);

@@ -1,0 +1,191 @@
+#include "platform/user/dialog.h"
+
+#include "platform/user/message_queue.h"
+#include "platform/user/resource_types.h"
+#include "platform/user/window.h"
+#include "platform/user/window_records.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int kPixelsPerDialogUnit = 2;
+
+ModalDialogHook& Hook()
+{
+    static ModalDialogHook hook;
+    return hook;
+}
+
+QRect PixelRect(int16_t x, int16_t y, int16_t width, int16_t height)
+{
+    return QRect(x * kPixelsPerDialogUnit, y * kPixelsPerDialogUnit, width * kPixelsPerDialogUnit,
+                 height * kPixelsPerDialogUnit);
+}
+
+void NotifyClicked(HWND dialog, HWND control, uint16_t id)
+{
+    PostMessage(dialog, WM_COMMAND, id, MAKELPARAM(control.value, BN_CLICKED));
+}
+
+QWidget* MakeControl(const ControlTemplate& control, QWidget* parent, HWND dialog, HWND handle)
+{
+    const QString text = QString::fromLocal8Bit(control.text ? control.text : "");
+    QAbstractButton* button = nullptr;
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::Static: widget = new QLabel(text, parent); break;
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto* push = new QPushButton(text, parent);
+        push->setDefault(control.kind == ControlKind::DefPushButton);
+        push->setAutoDefault(false);
+        button = push;
+        break;
+    }
+    case ControlKind::CheckBox: button = new QCheckBox(text, parent); break;
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(text, parent);
+        // The dialog procedure keeps radio groups: Qt must not.
+        radio->setAutoExclusive(false);
+        button = radio;
+        break;
+    }
+    case ControlKind::Edit: widget = new QLineEdit(text, parent); break;
+    case ControlKind::GroupBox: widget = new QGroupBox(text, parent); break;
+    case ControlKind::ListBox: widget = new QListWidget(parent); break;
+    }
+    if (button) {
+        const uint16_t id = control.id;
+        QObject::connect(button, &QAbstractButton::clicked, [dialog, handle, id] { NotifyClicked(dialog, handle, id); });
+        widget = button;
+    }
+    widget->setGeometry(PixelRect(control.x, control.y, control.width, control.height));
+    if (control.kind == ControlKind::GroupBox) widget->lower();
+    return widget;
+}
+
+HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure)
+{
+    user::WindowRecord& record = user::AddWindowRecord();
+    const HWND dialog = record.handle;
+    record.dialogProcedure = procedure;
+    record.style = layout.style;
+    record.frame = std::make_unique<user::FrameWidget>(dialog);
+    record.frame->setWindowTitle(QString::fromLocal8Bit(layout.caption ? layout.caption : ""));
+    record.frame->setClientSize(PixelRect(0, 0, layout.width, layout.height).size());
+    POINT origin{0, 0};
+    ClientToScreen(owner, &origin);
+    record.frame->move(origin.x + layout.x * kPixelsPerDialogUnit, origin.y + layout.y * kPixelsPerDialogUnit);
+
+    QWidget* client = record.frame->client();
+    for (const ControlTemplate& control : layout.controls) {
+        user::WindowRecord& controlRecord = user::AddWindowRecord();
+        controlRecord.parent = dialog;
+        controlRecord.controlId = control.id;
+        // Records may have moved: look the dialog's client up again.
+        controlRecord.control = MakeControl(control, client, dialog, controlRecord.handle);
+    }
+    return dialog;
+}
+
+void EnableOwner(HWND owner, bool enabled)
+{
+    if (user::WindowRecord* record = user::FindWindowRecord(owner))
+        if (record->frame) record->frame->setEnabled(enabled);
+}
+
+}  // namespace
+
+namespace user {
+
+LRESULT DefDialogProc(HWND dialog, uint16_t message, WPARAM, LPARAM)
+{
+    switch (message) {
+    case WM_CLOSE: PostMessage(dialog, WM_COMMAND, IDCANCEL, 0); return 0;
+    case WM_PAINT:
+        if (WindowRecord* record = FindWindowRecord(dialog)) record->invalid = QRect();
+        return 0;
+    default: return 0;
+    }
+}
+
+}  // namespace user
+
+void SetModalDialogHook(ModalDialogHook hook) { Hook() = std::move(hook); }
+
+int16_t DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC procedure)
+{
+    const DialogTemplate* layout = FindDialogTemplate(templateName ? templateName : "");
+    return layout ? DialogBoxIndirect(instance, *layout, owner, procedure) : -1;
+}
+
+int16_t DialogBoxIndirect(HINSTANCE, const DialogTemplate& layout, HWND owner, DLGPROC procedure)
+{
+    if (!procedure) return -1;
+    const HWND dialog = MakeDialog(layout, owner, procedure);
+    EnableOwner(owner, false);
+    SendMessage(dialog, WM_INITDIALOG, 0, 0);
+    if (user::WindowRecord* record = user::FindWindowRecord(dialog); record && !record->dialogEnded) {
+        ShowWindow(dialog, SW_SHOW);
+        if (Hook()) Hook()(dialog);
+    }
+    MSG message;
+    for (;;) {
+        user::WindowRecord* record = user::FindWindowRecord(dialog);
+        if (!record || record->dialogEnded) break;
+        if (!GetMessage(&message, HWND{}, 0, 0)) {
+            PostQuitMessage(static_cast<int16_t>(message.wParam));  // the main loop ends too
+            break;
+        }
+        TranslateMessage(&message);
+        DispatchMessage(&message);
+    }
+    const user::WindowRecord* record = user::FindWindowRecord(dialog);
+    const int16_t result = record ? record->dialogResult : 0;
+    DestroyWindow(dialog);
+    EnableOwner(owner, true);
+    return result;
+}
+
+HWND CreateDialog(HINSTANCE, const char* templateName, HWND owner, DLGPROC procedure)
+{
+    const DialogTemplate* layout = FindDialogTemplate(templateName ? templateName : "");
+    if (!layout || !procedure) return HWND{};
+    const HWND dialog = MakeDialog(*layout, owner, procedure);
+    SendMessage(dialog, WM_INITDIALOG, 0, 0);
+    if (IsWindow(dialog)) ShowWindow(dialog, SW_SHOW);
+    return dialog;
+}
+
+bool EndDialog(HWND dialog, int16_t result)
+{
+    user::WindowRecord* record = user::FindWindowRecord(dialog);
+    if (!record || !record->dialogProcedure) return false;
+    record->dialogEnded = true;
+    record->dialogResult = result;
+    if (record->frame) record->frame->hide();
+    return true;
+}
+
+HWND GetDlgItem(HWND dialog, uint16_t controlId)
+{
+    HWND found;
+    user::ForEachWindowRecord([&](user::WindowRecord& record) {
+        if (!found && record.parent == dialog && record.controlId == controlId) found = record.handle;
+    });
+    return found;
+}
+
+uint16_t GetDlgCtrlID(HWND control)
+{
+    const user::WindowRecord* record = user::FindWindowRecord(control);
+    return record ? record->controlId : 0;
+}

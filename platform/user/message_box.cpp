@@ -1,0 +1,55 @@
+#include "platform/user/message_box.h"
+
+#include "platform/user/window_records.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+MessageBoxHook& Hook()
+{
+    static MessageBoxHook hook;
+    return hook;
+}
+
+QMessageBox::Icon IconFor(uint16_t type)
+{
+    switch (type & 0x00F0) {
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONASTERISK: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
+
+int16_t MessageBox(HWND owner, const char* text, const char* caption, uint16_t type)
+{
+    if (Hook()) return Hook()(owner, text, caption, type);
+    const user::WindowRecord* record = user::FindWindowRecord(owner);
+    QMessageBox box(IconFor(type), QString::fromLocal8Bit(caption ? caption : "Error"),
+                    QString::fromLocal8Bit(text ? text : ""), QMessageBox::NoButton,
+                    record && record->frame ? record->frame.get() : nullptr);
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int16_t result;
+    };
+    std::vector<Choice> choices;
+    switch (type & 0x000F) {
+    case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+    default: choices = {{QMessageBox::Ok, IDOK}}; break;
+    }
+    for (const Choice& choice : choices) box.addButton(choice.button);
+    box.setDefaultButton(choices.front().button);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const Choice& choice : choices)
+        if (choice.button == pressed) return choice.result;
+    // Closing the box counts as its last button (Cancel, No), or OK.
+    return choices.back().result;
+}

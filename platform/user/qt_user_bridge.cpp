@@ -1,0 +1,47 @@
+#include "platform/user/qt_user_bridge.h"
+
+#include "platform/user/help.h"
+#include "platform/user/message_box.h"
+#include "platform/user/dialog.h"
+#include "platform/user/resource_loading.h"
+#include "platform/user/window_records.h"
+
+namespace user {
+QAction* MenuItemAction(HMENU menu, int16_t position);
+void DestroyAllMenus();
+void UnregisterAllClasses();
+}  // namespace user
+
+QWidget* WindowWidget(HWND window)
+{
+    user::WindowRecord* record = user::FindWindowRecord(window);
+    if (!record) return nullptr;
+    return record->frame ? record->frame.get() : record->control;
+}
+
+QWidget* WindowClientWidget(HWND window)
+{
+    user::WindowRecord* record = user::FindWindowRecord(window);
+    return record && record->frame ? record->frame->client() : nullptr;
+}
+
+QImage WindowBackBuffer(HWND window)
+{
+    user::WindowRecord* record = user::FindWindowRecord(window);
+    return record ? record->backBuffer : QImage();
+}
+
+QAction* MenuItemAction(HMENU menu, int16_t position) { return user::MenuItemAction(menu, position); }
+
+void ResetWindowLayer()
+{
+    WinHelp(HWND{}, nullptr, HELP_QUIT, 0);
+    // Controls first: their widgets belong to their dialogs' frames.
+    for (auto& slot : user::WindowRecordSlots())
+        if (slot && slot->parent) slot.reset();
+    for (auto& slot : user::WindowRecordSlots()) slot.reset();
+    user::DestroyAllMenus();
+    user::UnregisterAllClasses();
+    user::ResetMessageQueue();
+    SetCursor(LoadCursor(HINSTANCE{}, IDC_ARROW));
+}

@@ -1,0 +1,120 @@
+#pragma once
+// Inside the window layer: the records behind window handles and the desktop
+// widgets that stand for them.
+
+#include "platform/user/user_types.h"
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include <memory>
+#include <span>
+#include <string>
+
+class QMenuBar;
+class QIcon;
+
+namespace user {
+
+class ClientWidget;
+
+// The top-level widget of a window: the menu bar, if any, above the client
+// area. Its Qt events only become messages in the queue.
+class FrameWidget final : public QWidget {
+public:
+    explicit FrameWidget(HWND window);
+    ClientWidget* client() const { return client_; }
+    void setMenuBar(QMenuBar* bar);
+    QMenuBar* menuBar() const { return menuBar_; }
+    int menuBarHeight() const;
+    void setClientSize(QSize size);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void placeChildren();
+    HWND window_;
+    ClientWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+};
+
+// The client area: shows the window's back buffer, nothing more. Painting
+// the chart happens when the queue delivers WM_PAINT, never in paintEvent.
+class ClientWidget final : public QWidget {
+public:
+    ClientWidget(HWND window, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    HWND window_;
+};
+
+struct WindowRecord {
+    HWND handle;
+    WNDPROC procedure = nullptr;   // ordinary windows
+    DLGPROC dialogProcedure = nullptr;  // dialogs
+    uint32_t style = 0;
+    std::unique_ptr<FrameWidget> frame;  // top-level windows and dialogs
+    QWidget* control = nullptr;          // a dialog control (owned by its dialog's frame)
+    HWND parent;                         // a control's dialog
+    uint16_t controlId = 0;
+    HMENU menu;
+    QImage backBuffer;  // the client area's pixels
+    int openDeviceContexts = 0;
+    QRect invalid;      // the area waiting to be painted (empty: none)
+    bool destroying = false;
+    // Dialogs: set by EndDialog.
+    bool dialogEnded = false;
+    int16_t dialogResult = 0;
+};
+
+WindowRecord* FindWindowRecord(HWND window);
+// A new record with a fresh handle.
+WindowRecord& AddWindowRecord();
+void RemoveWindowRecord(HWND window);
+// Calls fn for every live record (not re-entrant with Add/Remove).
+template <class Fn>
+void ForEachWindowRecord(Fn&& fn);
+std::span<std::unique_ptr<WindowRecord>> WindowRecordSlots();
+
+template <class Fn>
+void ForEachWindowRecord(Fn&& fn)
+{
+    for (auto& slot : WindowRecordSlots())
+        if (slot) fn(*slot);
+}
+
+// The whole client area of the window.
+QRect ClientArea(const WindowRecord& record);
+
+// Qt key codes as the program's virtual keys; 0 for keys it has no name for.
+uint16_t VirtualKeyFromQt(int qtKey);
+
+// Posting from the window layer's own input (keys, closing, resizing).
+void PostInputMessage(const MSG& message);
+// Puts WM_SIZE in the queue, replacing a WM_SIZE of that window still there.
+void PostSizeMessage(HWND window, QSize size);
+// Drops the queued messages of a window that is gone.
+void ForgetWindowMessages(HWND window);
+void ResetMessageQueue();
+
+// What a dialog does with a message its procedure leaves alone.
+LRESULT DefDialogProc(HWND dialog, uint16_t message, WPARAM wParam, LPARAM lParam);
+
+// The menu bar widget for a menu attached to a window; the window owns it.
+QMenuBar* CreateMenuBarWidget(HMENU menu, HWND owner);
+// Registers the pictures and help pages compiled into the program (once).
+void EnsureProgramResources();
+// The desktop icon and cursor behind the handles.
+QIcon IconForHandle(HICON icon);
+Qt::CursorShape CursorShapeForHandle(HCURSOR cursor);
+
+}  // namespace user

@@ -1,0 +1,182 @@
+// The ten line styles: how one segment of a thick line is built from shapes
+// and circular joints, and the table the renderer and the line options
+// dialog reach them through.
+
+#include "platform/gdi/gdi.h"
+#include "render/coordinates.h"
+#include "render/draw_context.h"
+#include "render/line_chart.h"
+#include "render/line_shapes.h"
+
+namespace {
+
+// The shapes of the arrow and diamond styles are outlined in black once
+// they are big enough to show an outline; the pen stays selected until the
+// renderer restores its objects.
+void SelectBlackOutline(int16_t w)
+{
+    if (w > 2)
+        SelectObject(DrawContext.hdc, HPEN(GetStockObject(BLACK_PEN)));
+}
+
+// Consecutive segments meet in a joint at P2; the two ends of the whole line
+// stay square.
+void DrawSimpleLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition pos, int16_t w)
+{
+    if (w < 2) {
+        MoveTo(DrawContext.hdc, x1, y1);
+        LineTo(DrawContext.hdc, x2, y2);
+        return;
+    }
+    if (pos != LastSegment)
+        Joint(x2, y2, w);
+    ThickSegment(x1, y1, x2, y2, w);
+}
+
+void DrawArrowOnEnd(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition pos, int16_t w)
+{
+    if (pos != LastSegment)
+        Joint(x2, y2, w);
+    if (pos != FirstSegment)
+        Joint(x1, y1, w);
+    if (pos == LastSegment)
+        ArrowSegment(x1, y1, x2, y2, w);
+    else
+        ThickSegment(x1, y1, x2, y2, w);
+}
+
+void DrawArrowAtStart(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition pos, int16_t w)
+{
+    if (pos != LastSegment)
+        Joint(x2, y2, w);
+    if (pos == FirstSegment)
+        ArrowSegment(x2, y2, x1, y1, w);  // the head points back at the line's start
+    else
+        ThickSegment(x1, y1, x2, y2, w);
+}
+
+void DrawArrowBothEnds(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition pos, int16_t w)
+{
+    if (pos != LastSegment)
+        Joint(x2, y2, w);
+    if (pos == FirstSegment)
+        ArrowSegment(x2, y2, x1, y1, w);
+    else if (pos == LastSegment)
+        ArrowSegment(x1, y1, x2, y2, w);
+    else
+        ThickSegment(x1, y1, x2, y2, w);
+}
+
+// Every segment is an arrow pointing to its end; no joints.
+void DrawConnectedArrows(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition, int16_t w)
+{
+    SelectBlackOutline(w);
+    ArrowSegment(x1, y1, x2, y2, w);
+}
+
+// The tapered styles: the segment ending at row r runs from the width at
+// row r - 1 to the width at row r, counted from the start (thin to thick)
+// or from the end (thick to thin) of the series.
+int16_t RowFromEnd(int16_t r) { return Low16(DrawContext.seriesRowCount - r); }
+
+void DrawThinToThickRound(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition, int16_t w)
+{
+    const int16_t r = DrawContext.currentRow;
+    const int16_t startWidth = Taper(w, Low16(r - 1));
+    const int16_t endWidth = Taper(w, r);
+    Joint(x2, y2, endWidth);  // also after the last segment: the round thick end
+    TaperedSegment(x1, y1, x2, y2, startWidth, endWidth);
+}
+
+void DrawThickToThinRound(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition pos, int16_t w)
+{
+    const int16_t fromEnd = RowFromEnd(DrawContext.currentRow);
+    const int16_t startWidth = Taper(w, fromEnd);
+    const int16_t endWidth = Taper(w, Low16(fromEnd - 1));
+    Joint(x2, y2, endWidth);
+    if (pos == FirstSegment)
+        Joint(x1, y1, startWidth);  // the round thick end
+    TaperedSegment(x1, y1, x2, y2, startWidth, endWidth);
+}
+
+void DrawThinToThickSquare(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition pos, int16_t w)
+{
+    const int16_t r = DrawContext.currentRow;
+    const int16_t startWidth = Taper(w, Low16(r - 1));
+    const int16_t endWidth = Taper(w, r);
+    if (pos != LastSegment)
+        Joint(x2, y2, endWidth);
+    TaperedSegment(x1, y1, x2, y2, startWidth, endWidth);
+}
+
+void DrawThickToThinSquare(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition, int16_t w)
+{
+    const int16_t fromEnd = RowFromEnd(DrawContext.currentRow);
+    const int16_t startWidth = Taper(w, fromEnd);
+    const int16_t endWidth = Taper(w, Low16(fromEnd - 1));
+    Joint(x2, y2, endWidth);  // the thin end is round, the thick start square
+    TaperedSegment(x1, y1, x2, y2, startWidth, endWidth);
+}
+
+// One diamond per segment, its side corners half a thickness either side of
+// the segment's midpoint.
+void DrawDiamonds(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition, int16_t w)
+{
+    SelectBlackOutline(w);
+    const SegmentOffsetPair offset = SegmentOffset(x1, y1, x2, y2, w);
+    const int32_t mx = Low16((x1 + x2) / 2);
+    const int32_t my = Low16((y1 + y2) / 2);
+    const POINT diamond[] = {
+        {x1, y1},
+        {Low16(mx - offset.ox), Low16(my + offset.oy)},
+        {x2, y2},
+        {Low16(mx + offset.ox), Low16(my - offset.oy)},
+        {x1, y1},
+    };
+    Polygon(DrawContext.hdc, diamond, 5);
+}
+
+}  // namespace
+
+const std::array<StyleEntry<LineRoutine>, kLineStyleCount> LineStyles{{
+    {"Simple Line", DrawSimpleLine},
+    {"Arrow on End", DrawArrowOnEnd},
+    {"Arrow at Start", DrawArrowAtStart},
+    {"Arrow on Both Ends", DrawArrowBothEnds},
+    {"Connected Arrows", DrawConnectedArrows},
+    {"Thin to Thick - Round End", DrawThinToThickRound},
+    {"Thick to Thin - Round End", DrawThickToThinRound},
+    {"Thin to Thick - Square End", DrawThinToThickSquare},
+    {"Thick to Thin - Square End", DrawThickToThinSquare},
+    {"Diamonds", DrawDiamonds},
+}};
+
+void DrawLineStyle(int16_t style, int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition position,
+                   int16_t thickness)
+{
+    // No caller may pass a style beyond the table; should one slip through,
+    // it draws as a simple line rather than call through a stray pointer.
+    const int16_t row = style >= 0 && style < kLineStyleCount ? style : 0;
+    LineStyles[static_cast<std::size_t>(row)].routine(x1, y1, x2, y2, position, thickness);
+}
+
+const char* LineStyleName(int16_t n)
+{
+    if (n < 0 || n >= kLineStyleCount)
+        return nullptr;
+    return LineStyles[static_cast<std::size_t>(n)].name;
+}
+
+int16_t Taper(int16_t thickness, int16_t j)
+{
+    const int32_t steps = DrawContext.seriesRowCount - 1;
+    // A series needs two rows to taper; with fewer the width stays at its start.
+    const int32_t growth = steps != 0 ? Low16(thickness * j / steps) : 0;
+    return Low16(thickness / 2 + growth);
+}
+
+void Joint(int16_t x, int16_t y, int16_t d)
+{
+    const int16_t half = static_cast<int16_t>(d / 2);
+    Ellipse(DrawContext.hdc, Low16(x - half + 1), Low16(y - half + 1), Low16(x + half), Low16(y + half));
+}

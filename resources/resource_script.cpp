@@ -1,0 +1,7 @@
+#include "resources/menus.h"
+
+const ResourceScript& ProgramResources()
+{
+    static const ResourceScript script{ProgramMenus, ProgramAccelerators, ProgramDialogs};
+    return script;
+}
