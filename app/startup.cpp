@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "options/color_schemes.h"
+#include "print/print_job.h"
 #include "platform/kernel/private_profile.h"
 #include "render/draw_context.h"
 
@@ -32,6 +33,8 @@ void SetWindowCreationDefaults()
     currentScheme = 0;
     DrawContext.recordingMetafile = 0;
     Scope = ScopeAll;
+    printScalePercent = 95;
+    printCentered = 1;
     printing = 0;
     painting = 0;
     DrawContext.abortDrawing = 0;

@@ -11,7 +11,8 @@
 void SetPlotRectangle(PlotLayout& layout, int16_t clientRight, int16_t clientBottom);
 
 // The settings of a new main window: the grid options, the first colour
-// scheme, every column in scope, no print job or paint under way, drawing
+// scheme, every column in scope, the print options (95 %, centred), no print
+// job or paint under way, drawing
 // state ready (not recording, not aborted, keyboard polled).
 void SetWindowCreationDefaults();
 

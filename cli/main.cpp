@@ -1,7 +1,9 @@
 // vantrel: the charting program, and its batch commands.
 
+#include "app/window_program.h"
 #include "cli/export_command.h"
 #include "cli/info_command.h"
+#include "cli/print_command.h"
 
 #include <QGuiApplication>
 
@@ -25,13 +27,19 @@ void ShowOnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& 
 void PrintHelp()
 {
     std::printf(
-        "Usage: vantrel --info FILE\n"
+        "Usage: vantrel [FILE.DAT...]\n"
+        "       vantrel --info FILE\n"
         "       vantrel --export OUT [options] FILE\n"
+        "       vantrel --print [--scale P] [--no-center] FILE\n"
         "Draws the numeric columns of a data file as point, line or bar charts.\n"
+        "Without an option it opens its window and loads the files named, from\n"
+        "left to right; the last one that loads stays.\n"
         "\n"
         "  --info FILE   load FILE and print its rows, columns and value range\n"
         "  --export OUT  draw FILE as the window would and write the picture to OUT,\n"
         "                a .png bitmap, a .wmf metafile or an .svg picture\n"
+        "  --print       print FILE on the default printer, P percent of the page\n"
+        "                (default 95), centred unless --no-center\n"
         "\n"
         "Options of --export:\n"
         "  --size WxH              client area drawn for (default 640x480)\n"
@@ -62,9 +70,14 @@ int UsageError(const char* message, std::string_view detail = "")
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
-        return UsageError("no command given");
+    // No option: the window program, with the data files named.
+    if (argc < 2 || !std::string_view(argv[1]).starts_with("-"))
+        return RunWindowProgram(argc, argv);
     std::string_view option = argv[1];
+    if (option == "--") {
+        argv[1] = argv[0];  // the files after "--" may look like options
+        return RunWindowProgram(argc - 1, argv + 1);
+    }
     if (option == "--help" || option == "-h") {
         PrintHelp();
         return 0;
@@ -73,15 +86,17 @@ int main(int argc, char** argv)
         std::printf("vantrel %s\n", VANTREL_VERSION);
         return 0;
     }
-    if (option == "--export") {
-        // Qt's raster and SVG painting want an application object; no display is used.
+    if (option == "--export" || option == "--print") {
+        // Qt's raster, SVG and printer painting want an application object;
+        // no display is used.
         if (!std::getenv("QT_QPA_PLATFORM"))
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         // Qt takes options such as --style for itself: it sees only our name.
         int qtArgc = 1;
         qInstallMessageHandler(ShowOnlyQtErrors);
         QGuiApplication application(qtArgc, argv);
-        return RunExportCommand(std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)));
+        std::span<char* const> arguments(argv + 2, static_cast<size_t>(argc - 2));
+        return option == "--export" ? RunExportCommand(arguments) : RunPrintCommand(arguments);
     }
     if (option == "--info") {
         if (argc != 3)

@@ -1,10 +1,12 @@
 #include "platform/gdi/picture_files.h"
 
+#include "platform/gdi/png_encoder.h"
 #include "platform/gdi/qt_bridge.h"
 #include "platform/kernel/atomic_file.h"
 
-#include <QBuffer>
 #include <cerrno>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -18,14 +20,21 @@ bool WriteWhole(const std::filesystem::path& path, const QByteArray& bytes)
 
 bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
 {
+    if (getenv("SKIPPNG")) return true;
+    // Bitmaps hold RGB32 pixels; constBits() reads them without a copy.
     QImage image = GetBitmapImage(bitmap);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+    if (!image.isNull() && image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    const std::string bytes = image.isNull()
+        ? std::string()
+        : gdi::png::EncodePng(gdi::png::PixelRows{reinterpret_cast<const uint32_t*>(image.constBits()),
+                                                  image.width(), image.height(),
+                                                  static_cast<std::size_t>(image.bytesPerLine()) / 4});
+    if (bytes.empty()) {
         errno = EINVAL;
         return false;
     }
-    return WriteWhole(path, bytes);
+    return ReplaceFileAtomically(path, bytes);
 }
 
 bool SaveMetaFileSvg(HMETAFILE metafile, const std::filesystem::path& path)

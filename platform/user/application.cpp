@@ -8,16 +8,39 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
+
+namespace {
+
+const char* Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+// A local X display (":N" or ":N.S") has its socket in /tmp/.X11-unix;
+// other forms (a host name, a socket path) are left to Qt.
+bool LocalXDisplayMissing(const std::string& display)
+{
+    if (display.empty() || display[0] != ':') return false;
+    const std::string number = display.substr(1, display.find('.') == std::string::npos ? std::string::npos
+                                                                                      : display.find('.') - 1);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return false;
+    return !std::filesystem::exists("/tmp/.X11-unix/X" + number);
+}
+
+}  // namespace
 
 bool DesktopAvailable(std::string* reason)
 {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
     // An explicit platform (offscreen, for example) needs no display.
-    if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+    if (Variable("QT_QPA_PLATFORM") || Variable("WAYLAND_DISPLAY")) return true;
+    if (const char* display = Variable("DISPLAY")) {
+        if (!LocalXDisplayMissing(display)) return true;
+        if (reason) *reason = std::string("cannot open the display ") + display + " (no X server is running there)";
+        return false;
+    }
     if (reason) *reason = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return false;
 }

@@ -1,16 +1,8 @@
 #include "platform/user/qt_user_bridge.h"
 
 #include "platform/user/help.h"
-#include "platform/user/message_box.h"
-#include "platform/user/dialog.h"
 #include "platform/user/resource_loading.h"
 #include "platform/user/window_records.h"
-
-namespace user {
-QAction* MenuItemAction(HMENU menu, int16_t position);
-void DestroyAllMenus();
-void UnregisterAllClasses();
-}  // namespace user
 
 QWidget* WindowWidget(HWND window)
 {

@@ -46,7 +46,8 @@ struct MSG {
     uint8_t keyModifiers = 0;
 };
 
-// The background brush field is a plain colour index plus one; 0 = none.
+// A window class. The program's classes have no background brush: their
+// procedures paint every pixel.
 struct WNDCLASS {
     uint16_t style = 0;
     WNDPROC lpfnWndProc = nullptr;

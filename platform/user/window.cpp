@@ -8,6 +8,7 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+class QAction;
 class QMenuBar;
 class QIcon;
 
@@ -113,6 +114,12 @@ LRESULT DefDialogProc(HWND dialog, uint16_t message, WPARAM wParam, LPARAM lPara
 QMenuBar* CreateMenuBarWidget(HMENU menu, HWND owner);
 // Registers the pictures and help pages compiled into the program (once).
 void EnsureProgramResources();
+// The desktop action of a menu item (nullptr before its menu is shown).
+QAction* MenuItemAction(HMENU menu, int16_t position);
+// Tearing down, for ResetWindowLayer.
+void DestroyAllMenus();
+void UnregisterAllClasses();
+
 // The desktop icon and cursor behind the handles.
 QIcon IconForHandle(HICON icon);
 Qt::CursorShape CursorShapeForHandle(HCURSOR cursor);

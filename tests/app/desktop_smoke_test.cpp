@@ -43,6 +43,18 @@ TEST(DesktopTest, WithoutADisplayTheWindowProgramSaysSoAndExitsWithStatusOne)
     EXPECT_NE(message.find("no display"), std::string::npos) << message;
 }
 
+TEST(DesktopTest, ALocalDisplayWithoutAServerIsReportedNotACrash)
+{
+    TemporaryFolder folder;
+    const std::string errors = (folder.path() / "stderr.txt").string();
+    const int status = RunShell("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:7391 " + Quoted(kWindowProgram) +
+                                " " + Quoted(kExample) + " 2>" + Quoted(errors));
+    std::ifstream in(errors);
+    const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(status, 1) << message;
+    EXPECT_NE(message.find("cannot open the display :7391"), std::string::npos) << message;
+}
+
 TEST(DesktopTest, TheWindowShowsExactlyWhatTheExportDraws)
 {
     if (!XvfbRunAvailable()) GTEST_SKIP() << "xvfb-run is not installed";

@@ -5,8 +5,10 @@
 #include "data/loader.h"
 #include "options/color_schemes.h"
 #include "platform/gdi/qt_bridge.h"
+#include "app/main_window.h"
 #include "platform/user/help.h"
 #include "platform/user/menu.h"
+#include "platform/user/message_queue.h"
 #include "platform/user/qt_user_bridge.h"
 #include "platform/user/resource_loading.h"
 #include "platform/user/window.h"
@@ -135,6 +137,16 @@ TEST_F(WindowProgramTest, ResizingMovesThePlotRectangle)
     // ...and the window shows plain light grey meanwhile.
     EXPECT_EQ(Shown().pixel(250, 250), qRgb(192, 192, 192));
     printing = 0;
+}
+
+TEST_F(WindowProgramTest, WinMainRunsTheLoopUntilTheQuitMessageAndReturnsItsCode)
+{
+    PostQuitMessage(7);  // waiting before the loop starts: it ends at once
+    const std::vector<std::string> files{WriteDataFile("a.dat", 2)};
+    EXPECT_EQ(WinMain(HINSTANCE(1), HINSTANCE{}, files, SW_SHOWNORMAL), 7);
+    EXPECT_FALSE(titleBitmap);  // deleted when the loop ended
+    EXPECT_TRUE(WindowWidget(mainWindow)->isVisible());
+    EXPECT_EQ(layout.columnCount, 2);
 }
 
 TEST_F(WindowProgramTest, ClosingTheWindowFreesTheDocumentClosesHelpAndQuits)

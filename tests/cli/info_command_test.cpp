@@ -45,7 +45,7 @@ TEST(InfoCommand, ExitStatusAndMessagesOfFailures)
         {"--info " + files.path().string(), 1, "Is a directory"},
         {"--frobnicate", 2, "unknown option: --frobnicate"},
         {"--info", 2, "--info takes exactly one FILE"},
-        {"", 2, "no command given"},
+        {"-x", 2, "unknown option: -x"},
     };
     for (const Case& c : cases) {
         Outcome run = Vantrel(c.arguments);

@@ -1,0 +1,206 @@
+#include "platform/gdi/png_encoder.h"
+
+#include "platform/gdi/row_deflater.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <zlib.h>
+
+namespace gdi::png {
+
+namespace {
+
+constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+constexpr uint8_t kBitDepth = 8;
+constexpr uint8_t kColourTypeRgb = 2;
+constexpr uint8_t kColourTypePalette = 3;
+constexpr uint8_t kFilterNone = 0;
+constexpr std::size_t kMaxPaletteColours = 256;
+
+uint32_t Rgb(uint32_t pixel) { return pixel & 0xFFFFFFu; }
+
+void AppendWord(std::string& out, uint32_t word)
+{
+    const char bytes[4] = {static_cast<char>(word >> 24), static_cast<char>(word >> 16),
+                           static_cast<char>(word >> 8), static_cast<char>(word)};
+    out.append(bytes, 4);
+}
+
+uint32_t Crc(std::string_view bytes)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    while (!bytes.empty()) {
+        const auto piece = static_cast<uInt>(std::min<std::size_t>(bytes.size(), std::numeric_limits<uInt>::max()));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), piece);
+        bytes.remove_prefix(piece);
+    }
+    return static_cast<uint32_t>(crc);
+}
+
+// Length, type, data, and the CRC of type and data. The data must fit the
+// 31-bit length of a chunk.
+void AppendChunk(std::string& out, std::string_view type, std::string_view data)
+{
+    AppendWord(out, static_cast<uint32_t>(data.size()));
+    const std::size_t typeStart = out.size();
+    out.append(type);
+    out.append(data);
+    AppendWord(out, Crc(std::string_view(out).substr(typeStart)));
+}
+
+// The colours of a picture in the order met, each with its palette index;
+// gives up past 256.
+class PaletteBuilder {
+public:
+    // The colour's index, or nothing when it would be the 257th colour.
+    std::optional<uint8_t> indexOf(uint32_t rgb)
+    {
+        const uint32_t key = rgb + 1;  // 0 marks a free slot
+        for (uint32_t slot = Hash(rgb);; slot = (slot + 1) & kSlotMask) {
+            if (keys_[slot] == key) return indices_[slot];
+            if (keys_[slot] != 0) continue;
+            if (colours_.size() == kMaxPaletteColours) return std::nullopt;
+            keys_[slot] = key;
+            indices_[slot] = static_cast<uint8_t>(colours_.size());
+            colours_.push_back(rgb);
+            return indices_[slot];
+        }
+    }
+
+    // The PLTE chunk's data: red, green, blue of each colour.
+    std::string entries() const
+    {
+        std::string data;
+        for (uint32_t rgb : colours_) {
+            data.push_back(static_cast<char>(rgb >> 16));
+            data.push_back(static_cast<char>(rgb >> 8));
+            data.push_back(static_cast<char>(rgb));
+        }
+        return data;
+    }
+
+private:
+    // Four times the most colours: probes stay short.
+    static constexpr uint32_t kSlots = 1024;
+    static constexpr uint32_t kSlotMask = kSlots - 1;
+    static uint32_t Hash(uint32_t rgb) { return (rgb * 0x9E3779B1u) >> 22; }
+
+    std::array<uint32_t, kSlots> keys_{};
+    std::array<uint8_t, kSlots> indices_{};
+    std::vector<uint32_t> colours_;
+};
+
+std::size_t RowBytes(const PixelRows& pixels, std::size_t bytesPerPixel)
+{
+    return 1 + static_cast<std::size_t>(pixels.width) * bytesPerPixel;
+}
+
+// Pixels are looked at in blocks: a block equal to the one above takes its
+// indices from there, which is most of a chart (bars and background run
+// down the picture), so only the edges of shapes cost a colour look-up.
+constexpr int kBlockPixels = 8;
+
+// Indices of one row's pixels [x, end), or false past 256 colours.
+bool IndexPixels(const uint32_t* from, int x, int end, uint8_t* to, PaletteBuilder& palette,
+                 uint32_t& lastRgb, uint8_t& lastIndex)
+{
+    for (; x < end; ++x) {
+        const uint32_t rgb = Rgb(from[x]);
+        if (rgb != lastRgb) {
+            const std::optional<uint8_t> index = palette.indexOf(rgb);
+            if (!index) return false;
+            lastRgb = rgb;
+            lastIndex = *index;
+        }
+        to[x] = lastIndex;
+    }
+    return true;
+}
+
+// The unfiltered rows as palette indices, or nothing when the picture has
+// more than 256 colours.
+std::optional<std::vector<uint8_t>> PaletteRows(const PixelRows& pixels, PaletteBuilder& palette)
+{
+    const std::size_t rowBytes = RowBytes(pixels, 1);
+    std::vector<uint8_t> rows(rowBytes * static_cast<std::size_t>(pixels.height));
+    uint32_t lastRgb = Rgb(pixels.first[0]);
+    uint8_t lastIndex = *palette.indexOf(lastRgb);
+    const int wholeBlocksEnd = pixels.width - pixels.width % kBlockPixels;
+    for (int y = 0; y < pixels.height; ++y) {
+        const uint32_t* from = pixels.first + static_cast<std::size_t>(y) * pixels.wordsPerLine;
+        uint8_t* to = rows.data() + static_cast<std::size_t>(y) * rowBytes;
+        *to++ = kFilterNone;
+        if (y == 0) {
+            if (!IndexPixels(from, 0, pixels.width, to, palette, lastRgb, lastIndex)) return std::nullopt;
+            continue;
+        }
+        const uint32_t* fromAbove = from - pixels.wordsPerLine;
+        const uint8_t* toAbove = to - rowBytes;
+        for (int x = 0; x < wholeBlocksEnd; x += kBlockPixels) {
+            if (std::memcmp(from + x, fromAbove + x, kBlockPixels * sizeof(uint32_t)) == 0)
+                std::memcpy(to + x, toAbove + x, kBlockPixels);
+            else if (!IndexPixels(from, x, x + kBlockPixels, to, palette, lastRgb, lastIndex))
+                return std::nullopt;
+        }
+        if (!IndexPixels(from, wholeBlocksEnd, pixels.width, to, palette, lastRgb, lastIndex)) return std::nullopt;
+    }
+    return rows;
+}
+
+std::vector<uint8_t> RgbRows(const PixelRows& pixels)
+{
+    const std::size_t rowBytes = RowBytes(pixels, 3);
+    std::vector<uint8_t> rows(rowBytes * static_cast<std::size_t>(pixels.height));
+    for (int y = 0; y < pixels.height; ++y) {
+        const uint32_t* from = pixels.first + static_cast<std::size_t>(y) * pixels.wordsPerLine;
+        uint8_t* to = rows.data() + static_cast<std::size_t>(y) * rowBytes;
+        *to++ = kFilterNone;
+        for (int x = 0; x < pixels.width; ++x, to += 3) {
+            to[0] = static_cast<uint8_t>(from[x] >> 16);
+            to[1] = static_cast<uint8_t>(from[x] >> 8);
+            to[2] = static_cast<uint8_t>(from[x]);
+        }
+    }
+    return rows;
+}
+
+std::string Header(const PixelRows& pixels, uint8_t colourType)
+{
+    std::string data;
+    AppendWord(data, static_cast<uint32_t>(pixels.width));
+    AppendWord(data, static_cast<uint32_t>(pixels.height));
+    data.push_back(static_cast<char>(kBitDepth));
+    data.push_back(static_cast<char>(colourType));
+    data.append(3, '\0');  // deflate compression, adaptive filtering, no interlace
+    return data;
+}
+
+}  // namespace
+
+std::string EncodePng(const PixelRows& pixels)
+{
+    if (!pixels.first || pixels.width <= 0 || pixels.height <= 0) return {};
+    PaletteBuilder palette;
+    std::optional<std::vector<uint8_t>> indexRows = PaletteRows(pixels, palette);
+    const bool paletted = indexRows.has_value();
+    const std::string compressed = paletted ? DeflateRows(*indexRows, RowBytes(pixels, 1), 1)
+                                            : DeflateRows(RgbRows(pixels), RowBytes(pixels, 3), 3);
+    if (compressed.size() > std::numeric_limits<int32_t>::max()) return {};  // one IDAT chunk
+
+    std::string file;
+    file.reserve(compressed.size() + 1024);
+    file.append(kSignature);
+    AppendChunk(file, "IHDR", Header(pixels, paletted ? kColourTypePalette : kColourTypeRgb));
+    if (paletted) AppendChunk(file, "PLTE", palette.entries());
+    AppendChunk(file, "IDAT", compressed);
+    AppendChunk(file, "IEND", {});
+    return file;
+}
+
+}  // namespace gdi::png

@@ -1,0 +1,105 @@
+// The "CUPS" driver: the port is a CUPS queue, reached through Qt's print
+// support. The page is at most 300 dpi (a page image at a printer's full
+// resolution could take hundreds of megabytes) on the queue's default paper;
+// its printable area and printing offset are the queue's.
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "platform/gdi/printer_driver.h"
+#include "platform/kernel/profile.h"
+
+namespace gdi {
+
+namespace {
+
+constexpr int kMaxDotsPerInch = 300;
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int16_t Clamped(int value) { return static_cast<int16_t>(std::clamp(value, 0, int{INT16_MAX})); }
+
+class CupsPrinterOutput final : public PrinterOutput {
+public:
+    explicit CupsPrinterOutput(const QPrinterInfo& queue) : printer_(queue, QPrinter::HighResolution)
+    {
+        printer_.setResolution(std::min(printer_.resolution(), kMaxDotsPerInch));
+    }
+
+    bool usable() const { return printer_.isValid(); }
+
+    PageGeometry geometry() const override
+    {
+        const int dotsPerInch = printer_.resolution();
+        const QRect printable = printer_.pageLayout().paintRectPixels(dotsPerInch);
+        return PageGeometry{Clamped(printable.width()), Clamped(printable.height()),
+                            POINT{Clamped(printable.left()), Clamped(printable.top())}, Clamped(dotsPerInch)};
+    }
+
+    bool spoolPage(const QImage& page, std::string_view documentName) override
+    {
+        printer_.setDocName(ToQString(documentName));
+        if (!painter_.begin(&printer_))
+            return false;
+        // The painter's origin is the printable area's corner, in printer
+        // pixels. Qt spools a PDF: deflate, not JPEG, keeps colours exact.
+        painter_.setRenderHint(QPainter::LosslessImageRendering);
+        painter_.drawImage(QPoint(0, 0), page);
+        return printer_.printerState() != QPrinter::Error;
+    }
+
+    bool finish() override { return painter_.isActive() && painter_.end() && printer_.printerState() != QPrinter::Error; }
+
+    void discard() override
+    {
+        if (!painter_.isActive())
+            return;
+        printer_.abort();
+        painter_.end();
+    }
+
+private:
+    QPrinter printer_;
+    QPainter painter_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrinterOutput> OpenCupsPrinter(std::string_view, std::string_view port)
+{
+    const QPrinterInfo queue = QPrinterInfo::printerInfo(ToQString(port));
+    if (queue.isNull())
+        return nullptr;
+    auto output = std::make_unique<CupsPrinterOutput>(queue);
+    if (!output->usable())
+        return nullptr;
+    return output;
+}
+
+// Qt's printer properties for the queue; choosing another queue there makes
+// it the program's printer.
+void CupsDeviceMode(std::string_view, std::string_view port)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;  // no widgets without the window program
+    QPrinter printer(QPrinterInfo::printerInfo(ToQString(port)), QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::string chosen = printer.printerName().toStdString();
+    if (!chosen.empty() && chosen != port)
+        WriteProfileString("windows", "device", chosen + ",CUPS," + chosen);
+}
+
+}  // namespace gdi

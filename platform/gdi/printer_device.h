@@ -1,0 +1,83 @@
+#pragma once
+// The device behind a printer device context: one page at a time, drawn with
+// exact raster drawing into a page image and clipped to the band at hand,
+// then handed to the driver's output. Private to the drawing layer.
+//
+// The page is one image of the printable area, made at STARTDOC; each band
+// re-draws the program's picture with the band as an extra clip, so every
+// pixel is set exactly as the raster device sets it, whatever band it lies in.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QImage>
+
+#include "platform/gdi/device.h"
+#include "platform/gdi/paint_state.h"
+#include "platform/gdi/printer.h"
+#include "platform/gdi/printer_driver.h"
+#include "platform/gdi/raster_device.h"
+
+namespace gdi {
+
+class PrinterDevice final : public Device {
+public:
+    // Bands are strips of the page this wide (the last, leftmost one narrower).
+    static constexpr int16_t kBandWidth = 256;
+    // While a band draws, the abort procedure is asked after this many calls.
+    static constexpr int kDrawCallsPerAbortCheck = 32;
+
+    explicit PrinterDevice(std::unique_ptr<PrinterOutput> output);
+    // A job still open is thrown away: nothing is printed.
+    ~PrinterDevice() override;
+
+    const PageGeometry& geometry() const { return geometry_; }
+
+    // The escapes; results as Escape gives them.
+    int16_t startDocument(std::string_view name);
+    int16_t nextBand(RECT& band);
+    int16_t endDocument();
+    int16_t abortDocument();
+    void setAbortProcedure(ABORTPROCEDURE procedure, HDC self);
+
+    void penSelected(HPEN handle, const LOGPEN& pen) override;
+    void brushSelected(HBRUSH handle, const LOGBRUSH& brush) override;
+    void clipSelected(HRGN handle, const std::optional<RECT>& box) override;
+    void objectDeleted(HGDIOBJ object) override;
+    void moveTo(POINT position) override;
+    void lineTo(POINT from, POINT to) override;
+    void rectangle(const RECT& box) override;
+    void ellipse(const RECT& box) override;
+    void polygon(std::span<const POINT> points) override;
+    void polyline(std::span<const POINT> points) override;
+    bool blit(POINT destination, const QImage& source, int sourceX, int sourceY, int width,
+              int height) override;
+
+private:
+    enum class Job { None, Drawing, Spooled };
+
+    // Whether a drawing call goes to the page; asks the abort procedure now
+    // and then and stops the job's drawing once it says to cancel.
+    bool acceptDrawing();
+    // False (and the job ended) when the abort procedure cancels.
+    bool jobGoesOn();
+    void tellClip();
+    void endJob();
+
+    std::unique_ptr<PrinterOutput> output_;
+    PageGeometry geometry_;
+    std::string documentName_;
+    Job job_ = Job::None;
+    bool cancelled_ = false;
+    QImage page_;
+    std::unique_ptr<RasterDevice> raster_;
+    PaintState selected_;        // as the device context told it
+    std::optional<RECT> band_;   // the band being drawn; none: the whole page
+    int16_t nextBandRight_ = 0;
+    ABORTPROCEDURE abortProcedure_ = nullptr;
+    HDC self_;
+    int drawCallsSinceCheck_ = 0;
+};
+
+}  // namespace gdi

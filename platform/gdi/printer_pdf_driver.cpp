@@ -1,0 +1,151 @@
+// The "PDF" driver: the port is the path of the PDF file. The page is
+// 300 dpi on the system's paper, all of it printable. The page is written
+// into a temporary file beside the output when it is spooled (so a folder
+// that cannot be written or a full disk fails the job's last band) and
+// renamed over the output at ENDDOC: a job that is cancelled or fails leaves
+// an older file of that name as it was.
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/gdi/printer_driver.h"
+#include "platform/gdi/printer_paper_size.h"
+#include "platform/kernel/profile.h"
+
+namespace gdi {
+
+namespace {
+
+constexpr int kDotsPerInch = 300;
+
+class PdfPrinterOutput final : public PrinterOutput {
+public:
+    PdfPrinterOutput(std::string path, QPageSize paper) : path_(std::move(path)), paper_(std::move(paper)) {}
+
+    PageGeometry geometry() const override
+    {
+        // From the exact size: A4 in whole points would lose a pixel column.
+        const QSizeF millimetres = paper_.size(QPageSize::Millimeter);
+        auto pixels = [](qreal mm) { return static_cast<int16_t>(qRound(mm / 25.4 * kDotsPerInch)); };
+        return PageGeometry{pixels(millimetres.width()), pixels(millimetres.height()), POINT{0, 0}, kDotsPerInch};
+    }
+
+    bool spoolPage(const QImage& page, std::string_view documentName) override
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(kDotsPerInch);
+            writer.setPageSize(paper_);
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setTitle(QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size())));
+            writer.setCreator(QStringLiteral("Vantrel"));
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return false;
+            // Deflate, not JPEG: the page's colours stay exact.
+            painter.setRenderHint(QPainter::LosslessImageRendering);
+            painter.drawImage(QPoint(0, 0), page);
+            if (!painter.end())
+                return false;
+        }
+        return writeTemporaryFile(bytes);
+    }
+
+    bool finish() override
+    {
+        if (temporaryPath_.empty())
+            return false;
+        const bool renamed = std::rename(temporaryPath_.c_str(), path_.c_str()) == 0;
+        if (!renamed)
+            ::unlink(temporaryPath_.c_str());
+        temporaryPath_.clear();
+        return renamed;
+    }
+
+    void discard() override
+    {
+        if (!temporaryPath_.empty())
+            ::unlink(temporaryPath_.c_str());
+        temporaryPath_.clear();
+    }
+
+    ~PdfPrinterOutput() override { discard(); }
+
+private:
+    // The bytes in a new file in the output's folder, flushed to disk, with
+    // the permissions of the file it will replace (or the usual ones).
+    bool writeTemporaryFile(const QByteArray& bytes)
+    {
+        discard();
+        const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+        std::string pattern = ((folder.empty() ? "." : folder.string()) + "/.vantrel-print-XXXXXX");
+        const int descriptor = ::mkstemp(pattern.data());
+        if (descriptor < 0)
+            return false;
+        bool written = ::fchmod(descriptor, OutputMode()) == 0;
+        for (qsizetype done = 0; written && done < bytes.size();) {
+            const ssize_t count = ::write(descriptor, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+            if (count < 0 && errno == EINTR)
+                continue;
+            written = count > 0;
+            done += count > 0 ? count : 0;
+        }
+        written = written && ::fsync(descriptor) == 0;
+        written = ::close(descriptor) == 0 && written;
+        if (!written) {
+            ::unlink(pattern.c_str());
+            return false;
+        }
+        temporaryPath_ = pattern;
+        return true;
+    }
+
+    mode_t OutputMode() const
+    {
+        struct stat existing;
+        if (::stat(path_.c_str(), &existing) == 0)
+            return existing.st_mode & 07777;
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return 0666 & ~mask;
+    }
+
+    std::string path_;
+    QPageSize paper_;
+    std::string temporaryPath_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrinterOutput> OpenPdfPrinter(std::string_view, std::string_view port)
+{
+    return std::make_unique<PdfPrinterOutput>(std::string(port), SystemPaperSize());
+}
+
+// Asks for the output file and keeps it as the printer entry's port.
+void PdfDeviceMode(std::string_view device, std::string_view port)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;  // no widgets without the window program
+    const QString chosen = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), QStringLiteral("Print to PDF File"),
+        QString::fromUtf8(port.data(), static_cast<qsizetype>(port.size())), QStringLiteral("PDF files (*.pdf)"));
+    if (chosen.isEmpty())
+        return;
+    WriteProfileString("windows", "device", std::string(device) + ",PDF," + chosen.toStdString());
+}
+
+}  // namespace gdi

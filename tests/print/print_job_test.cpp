@@ -1,0 +1,230 @@
+// The print job on the PDF driver: what it shows, what the page holds, and
+// that the window's layout and the printing flag come back whatever happens.
+
+#include "print/print_job.h"
+
+#include "app/startup.h"
+#include "data/loader.h"
+#include "options/color_schemes.h"
+#include "print/print_messages.h"
+#include "print/print_page_layout.h"
+#include "print/printer_setup.h"
+#include "tests/print/print_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int16_t kA4Width = 2480;
+constexpr int16_t kA4Height = 3508;
+
+class PrintJobTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramState();
+        ::setenv("PAPERSIZE", "a4", 1);
+        UsePrinter("PDF file,PDF," + output);
+        currentKind = ChartKind::Bar;
+        SetWindowCreationDefaults();
+        SetPlotRectangle(layout, 640, 480);
+        LoadStartupSettings();
+        // One column: a bar of 0 and a bar of 1, no grid.
+        ASSERT_EQ(LoadDataFile(folder.Write("chart.dat", "0\n1\n"), layout, columns), LoadOk);
+        gridOptions.showGrid = 0;
+        windowLayout = layout;
+    }
+    void TearDown() override
+    {
+        ::unsetenv("PAPERSIZE");
+        ResetProgramState();
+    }
+
+    void UsePrinter(const std::string& entry) { home.WriteSettings("[windows]\ndevice=" + entry + "\n", "win.ini"); }
+
+    void ExpectWindowLayoutBack()
+    {
+        EXPECT_EQ(layout.left, windowLayout.left);
+        EXPECT_EQ(layout.top, windowLayout.top);
+        EXPECT_EQ(layout.right, windowLayout.right);
+        EXPECT_EQ(layout.bottom, windowLayout.bottom);
+        EXPECT_EQ(layout.width, windowLayout.width);
+        EXPECT_EQ(layout.height, windowLayout.height);
+        EXPECT_EQ(printing, 0);
+    }
+
+    TemporaryConfigHome home;
+    TemporaryFolder folder;
+    std::string output = (folder.path() / "chart.pdf").string();
+    PlotLayout windowLayout;
+    RecordingAbortDialog abortDialog;
+    RecordingMessages messages;
+};
+
+TEST_F(PrintJobTest, ThePageHoldsTheChartWhereTheLayoutSays)
+{
+    // A scheme whose window and plot backgrounds differ.
+    while (currentScheme + 1 < schemeCount &&
+           SchemeTable[currentScheme].colors[0] == SchemeTable[currentScheme].colors[1])
+        ++currentScheme;
+    const ColorScheme& scheme = SchemeTable[currentScheme];
+    RunPrintJob(abortDialog, messages);
+    EXPECT_TRUE(messages.texts.empty());
+    ExpectWindowLayoutBack();
+    ASSERT_TRUE(fs::exists(output));
+
+    TemporaryFolder scratch;
+    const QImage page = RenderPdfPage(output, scratch);
+    ASSERT_FALSE(page.isNull()) << "pdftoppm could not read the PDF";
+    // pdftoppm rounds A4's 841.89 points up to a whole pixel row.
+    ASSERT_EQ(page.width(), kA4Width);
+    ASSERT_GE(page.height(), kA4Height);
+
+    const PrintPageLayout expected = LayOutPrintPage(kA4Width, kA4Height, 95, std::nullopt);
+    const RECT& frame = expected.frame;
+    const RECT& plot = expected.plot;
+    const uint32_t paper = 0xFFFFFF;
+    const uint32_t windowBackground = scheme.colors[0];
+    const uint32_t plotBackground = scheme.colors[1];
+    ASSERT_NE(windowBackground, plotBackground);
+
+    EXPECT_EQ(ColorAt(page, frame.left - 3, frame.top + 3), paper);
+    EXPECT_EQ(ColorAt(page, frame.right + 2, frame.bottom - 3), paper);
+    // The frame's top margin, across every band boundary: no seam anywhere.
+    for (int x = frame.left + 3; x < frame.right - 3; x += 7)
+        ASSERT_EQ(ColorAt(page, x, frame.top + 3), windowBackground) << "x " << x;
+    EXPECT_EQ(ColorAt(page, frame.right - 4, frame.bottom - 4), windowBackground);
+    // Above the bar of 0, in the left half of the plot.
+    for (int x = plot.left + 3; x < plot.left + (plot.right - plot.left) / 3; x += 5)
+        ASSERT_EQ(ColorAt(page, x, plot.top + 5), plotBackground) << "x " << x;
+}
+
+TEST_F(PrintJobTest, ProgressRisesBandByBandToAHundred)
+{
+    RunPrintJob(abortDialog, messages);
+    EXPECT_EQ(abortDialog.shown, 1);
+    EXPECT_EQ(abortDialog.closed, 1);
+    ASSERT_EQ(abortDialog.progress.size(), 10u) << "A4 at 300 dpi is 10 bands of 256 pixels";
+    EXPECT_EQ(abortDialog.progress.front(), "11% complete") << "the second band's right edge is 2224";
+    EXPECT_EQ(abortDialog.progress.back(), "100% complete");
+    for (size_t i = 1; i < abortDialog.progress.size(); ++i)
+        EXPECT_LT(std::atoi(abortDialog.progress[i - 1].c_str()), std::atoi(abortDialog.progress[i].c_str()));
+}
+
+TEST_F(PrintJobTest, PrintingIsSetAndThePageLayoutUsedOnlyWhileTheJobRuns)
+{
+    struct Observer final : AbortDialogPresenter {
+        void show() override {}
+        void setProgressText(std::string_view) override {}
+        bool isCancelled() override
+        {
+            printingSeen = printing;
+            leftSeen = layout.left;
+            return false;
+        }
+        void close() override {}
+        int16_t printingSeen = 0;
+        int16_t leftSeen = 0;
+    } observer;
+    RunPrintJob(observer, messages);
+    EXPECT_EQ(observer.printingSeen, 1);
+    EXPECT_EQ(observer.leftSeen, LayOutPrintPage(kA4Width, kA4Height, 95, std::nullopt).plot.left);
+    ExpectWindowLayoutBack();
+}
+
+TEST_F(PrintJobTest, NotCentredTheChartStartsAtThePrintingOffset)
+{
+    printCentered = 0;
+    RunPrintJob(abortDialog, messages);
+    printCentered = 1;
+    TemporaryFolder scratch;
+    const QImage page = RenderPdfPage(output, scratch);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(ColorAt(page, 3, 3), SchemeTable[0].colors[0]) << "the PDF page's printing offset is 0, 0";
+    EXPECT_EQ(ColorAt(page, kA4Width - 60, kA4Height - 80), 0xFFFFFFu);
+}
+
+TEST_F(PrintJobTest, CancelStopsTheJobWithoutPrinting)
+{
+    abortDialog.cancelAfterPolls = 3;
+    RunPrintJob(abortDialog, messages);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], "Print cancelled.\n");
+    EXPECT_EQ(messages.icons[0], MessageIcon::Information);
+    EXPECT_EQ(printCancelled, 1);
+    EXPECT_LT(abortDialog.progress.size(), 10u);
+    EXPECT_EQ(abortDialog.closed, 1);
+    EXPECT_FALSE(fs::exists(output)) << "ABORTDOC, never ENDDOC";
+    ExpectWindowLayoutBack();
+
+    // The next job starts uncancelled.
+    abortDialog = RecordingAbortDialog{};
+    messages = RecordingMessages{};
+    RunPrintJob(abortDialog, messages);
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(fs::exists(output));
+}
+
+TEST_F(PrintJobTest, AFailingBandShowsPrintFailed)
+{
+    UsePrinter("PDF file,PDF," + (folder.path() / "no such folder" / "chart.pdf").string());
+    RunPrintJob(abortDialog, messages);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], std::string(kPrintFailed));
+    EXPECT_EQ(abortDialog.closed, 1);
+    ExpectWindowLayoutBack();
+}
+
+TEST_F(PrintJobTest, NoUsablePrinterShowsTheSetupMessage)
+{
+    const std::string entries[] = {
+        "",                               // no printer
+        "LaserJet,HPPCL,LPT1:",           // a driver the program does not have
+        "PDF file,PDF",                   // no port
+        "PDF file",                       // no driver
+    };
+    for (const std::string& entry : entries) {
+        UsePrinter(entry);
+        RecordingMessages shown;
+        RecordingAbortDialog dialog;
+        RunPrintJob(dialog, shown);
+        ASSERT_EQ(shown.texts.size(), 1u) << entry;
+        EXPECT_EQ(shown.texts[0],
+                  "Failed to setup printer.\nCheck Control Panel to be sure that you\nhave a printer installed and "
+                  "activated.\n");
+        EXPECT_EQ(dialog.shown, 0) << "no abort dialog without a printer";
+        ExpectWindowLayoutBack();
+    }
+}
+
+TEST_F(PrintJobTest, AnEmptyDocumentPrintsABlankPage)
+{
+    FreeColumns(layout, columns);
+    layout.columnCount = 0;
+    RunPrintJob(abortDialog, messages);
+    EXPECT_TRUE(messages.texts.empty());
+    TemporaryFolder scratch;
+    const QImage page = RenderPdfPage(output, scratch);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(ColorAt(page, kA4Width / 2, kA4Height / 2), 0xFFFFFFu);
+}
+
+TEST_F(PrintJobTest, PrinterSetupWithoutAPrinterSaysNoneIsInstalled)
+{
+    for (const std::string entry : {"", "PDF file", "LaserJet,HPPCL,LPT1:"}) {
+        UsePrinter(entry);
+        RecordingMessages shown;
+        ShowPrinterSetup(shown);
+        ASSERT_EQ(shown.texts.size(), 1u) << entry;
+        EXPECT_EQ(shown.texts[0], "No printers installed.\nUse the control panel to install a printer driver");
+        EXPECT_EQ(shown.icons[0], MessageIcon::Error);
+    }
+}
+
+}  // namespace
