@@ -2,7 +2,10 @@
 
 #include "app/about_window.h"
 #include "app/command_ids.h"
+#include "app/dialog_commands.h"
+#include "app/copy_chart.h"
 #include "app/document.h"
+#include "app/print_window.h"
 #include "app/scheme_menu.h"
 #include "options/color_schemes.h"
 #include "platform/user/help.h"
@@ -116,8 +119,15 @@ void DispatchCommand(HWND window, uint16_t commandId)
     case command::Help: WinHelp(window, "vantrel.hlp", HELP_INDEX, 0); break;
     case command::HowToUseHelp: WinHelp(window, "Chart.hlp", HELP_HELPONHELP, 0); break;
     case command::AllColumns: SelectAllColumns(context); break;
-    // The dialogs (101, 200, 240, 250, 290), the clipboard (210, 220) and
-    // printing (180, 280) join here with their own parts of the program.
+    case command::OpenData: RunOpenDataDialog(window); break;
+    case command::ChartOptions: RunChartOptionsDialog(window, context.client); break;
+    case command::OtherSchemes: RunColorSchemeDialog(window, context.client); break;
+    case command::GridOptions: RunGridOptionsDialog(window, context.client); break;
+    case command::SystemOptions: RunSystemOptionsDialog(window); break;
+    case command::CopyAndEmpty:
+    case command::CopyToClipboard: CopyChart(window, commandId, context.client); break;
+    case command::Print: PrintFromWindow(window); break;
+    case command::PrinterSetup: SetUpPrinterFromWindow(window); break;
     default: break;  // 160 (Ctrl+S) and every other number do nothing
     }
 }

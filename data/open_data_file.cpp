@@ -2,6 +2,7 @@
 
 #include "app/document.h"
 #include "app/window_globals.h"
+#include "data/case_blind_name.h"
 #include "data/load_limits.h"
 #include "data/loader.h"
 #include "data/scope_menu.h"
@@ -18,14 +19,16 @@ void OpenDataFile(const std::string& name)
     // columns: an emptied document may still have left its items behind.
     RemoveColumnItems(scopeMenu);
 
-    if (LoadDataFile(name, layout, columns) != LoadOk) {
+    // Names are case-blind: SALES.DAT opens sales.dat.
+    const std::string file = CaseBlindExistingName(name);
+    if (LoadDataFile(file, layout, columns) != LoadOk) {
         MessageBox(mainWindow,
                    "There is not enough memory to read this data file.\n"
                    "Close one or more applications and try again.",
                    "Vantrel!", MB_ICONINFORMATION);
         layout.columnCount = 0;
     } else if ((layout.columnCount == kMaxColumns || layout.rowCount == kMaxRows) &&
-               DataFileExceedsLimits(name, columns.size())) {
+               DataFileExceedsLimits(file, columns.size())) {
         // Only a file at a limit can have been cut; the check reads it once more.
         MessageBox(mainWindow,
                    "This data file holds more than 16384 rows or 301 columns.\n"

@@ -5,7 +5,6 @@
 #include "platform/kernel/atomic_file.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -20,7 +19,6 @@ bool WriteWhole(const std::filesystem::path& path, const QByteArray& bytes)
 
 bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
 {
-    if (getenv("SKIPPNG")) return true;
     // Bitmaps hold RGB32 pixels; constBits() reads them without a copy.
     QImage image = GetBitmapImage(bitmap);
     if (!image.isNull() && image.format() != QImage::Format_RGB32)

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include <QImage>
+
+#include "platform/gdi/pixel_plane.h"
 
 namespace gdi {
 
@@ -19,6 +22,13 @@ raster::Box Intersect(const raster::Box& a, const raster::Box& b)
 {
     return raster::Box{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                        std::min(a.bottom, b.bottom)};
+}
+
+raster::PixelPlane PlaneOf(QImage& image)
+{
+    // bits() first: it may copy an image shared with a copy.
+    auto* origin = reinterpret_cast<uint32_t*>(image.bits());
+    return raster::PixelPlane(origin, static_cast<std::size_t>(image.bytesPerLine()) / sizeof(uint32_t));
 }
 
 }  // namespace
@@ -39,26 +49,17 @@ public:
 
     void rows(int y0, int y1, int x0, int x1) override
     {
-        y0 = std::max(y0, visible_.top);
-        y1 = std::min(y1, visible_.bottom);
-        x0 = std::max(x0, visible_.left);
-        x1 = std::min(x1, visible_.right);
-        if (x0 >= x1 || y0 >= y1) return;
-        if (!pixels_) {
-            pixels_ = reinterpret_cast<uint32_t*>(image_.bits());
-            wordsPerLine_ = static_cast<std::size_t>(image_.bytesPerLine()) / sizeof(uint32_t);
-        }
-        const auto width = static_cast<std::size_t>(x1 - x0);
-        uint32_t* row = pixels_ + static_cast<std::size_t>(y0) * wordsPerLine_ + static_cast<std::size_t>(x0);
-        for (int y = y0; y < y1; ++y, row += wordsPerLine_) std::fill_n(row, width, pixel_);
+        const raster::Box box = Intersect(raster::Box{x0, y0, x1, y1}, visible_);
+        if (box.empty()) return;
+        if (!plane_) plane_ = PlaneOf(image_);
+        plane_->fill(box, pixel_);
     }
 
 private:
     QImage& image_;
     raster::Box visible_;
     uint32_t pixel_;
-    uint32_t* pixels_ = nullptr;
-    std::size_t wordsPerLine_ = 0;
+    std::optional<raster::PixelPlane> plane_;
 };
 
 RasterDevice::RasterDevice(std::shared_ptr<QImage> bitmap)
@@ -105,14 +106,38 @@ void RasterDevice::lineTo(POINT from, POINT to)
 void RasterDevice::rectangle(const RECT& box)
 {
     const raster::Box ordered = raster::OrderedBox(box.left, box.top, box.right, box.bottom);
-    if (state_.fills()) {
-        PixelSink fill(*target_, visibleArea(), state_.brush.lbColor);
-        rasterizer_.fillBox(ordered, fill);
+    if (ordered.empty()) return;  // neither filled nor framed
+    const bool fills = state_.fills();
+    const bool outlines = state_.drawsOutline();
+    const uint32_t brushPixel = PixelOf(state_.brush.lbColor);
+    if (fills && outlines && PixelOf(state_.pen.lopnColor) == brushPixel) {
+        // The frame lies inside the box grown by the pen's outer band, and
+        // the fill covers the rest of that: one fill in the one colour sets
+        // the same pixels. Thin bars, outlined in their own colour, are all
+        // of a large bar chart.
+        const int outward = raster::PenBand::ForWidth(state_.penWidth()).outward;
+        fillVisible(raster::Box{ordered.left - outward, ordered.top - outward, ordered.right + outward,
+                                ordered.bottom + outward},
+                    brushPixel);
+        return;
     }
-    if (state_.drawsOutline()) {
+    if (fills) fillVisible(ordered, brushPixel);
+    if (outlines) {
         PixelSink outline(*target_, visibleArea(), state_.pen.lopnColor);
         rasterizer_.frameBox(ordered, state_.penWidth(), outline);
     }
+}
+
+void RasterDevice::fillVisible(const raster::Box& box, uint32_t pixel)
+{
+    const raster::Box visible = Intersect(box, visibleArea());
+    if (visible.empty()) return;
+    std::optional<raster::PixelPlane> plane;
+    knownFill_.fill(visible, pixel, target_->cacheKey(), [&](const raster::Box& part) {
+        if (!plane) plane = PlaneOf(*target_);
+        plane->fill(part, pixel);
+    });
+    knownFill_.fillDone(target_->cacheKey());
 }
 
 void RasterDevice::ellipse(const RECT& box)

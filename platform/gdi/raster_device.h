@@ -2,9 +2,11 @@
 // Draws into 32-bit pixels (a bitmap of the program, or an image the window
 // layer owns) through the span rasterizer: exact pixels, no antialiasing.
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/gdi/device.h"
+#include "platform/gdi/known_fill.h"
 #include "platform/gdi/paint_state.h"
 #include "platform/gdi/span_rasterizer.h"
 
@@ -34,12 +36,16 @@ public:
 private:
     class PixelSink;
     raster::Box visibleArea() const;
+    // Sets the pixels of the box that lie in the visible area, skipping
+    // those the device knows already hold the pixel.
+    void fillVisible(const raster::Box& box, uint32_t pixel);
     void strokeSegment(POINT from, POINT to, PixelSink& sink);
 
     std::shared_ptr<QImage> ownedTarget_;
     QImage* target_ = nullptr;
     PaintState state_;
     raster::SpanRasterizer rasterizer_;
+    raster::KnownFill knownFill_;
 };
 
 }  // namespace gdi

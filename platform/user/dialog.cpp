@@ -30,46 +30,58 @@ QRect PixelRect(int16_t x, int16_t y, int16_t width, int16_t height)
                  height * kPixelsPerDialogUnit);
 }
 
-void NotifyClicked(HWND dialog, HWND control, uint16_t id)
-{
-    PostMessage(dialog, WM_COMMAND, id, MAKELPARAM(control.value, BN_CLICKED));
-}
-
-QWidget* MakeControl(const ControlTemplate& control, QWidget* parent, HWND dialog, HWND handle)
+QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
 {
     const QString text = QString::fromLocal8Bit(control.text ? control.text : "");
-    QAbstractButton* button = nullptr;
     QWidget* widget = nullptr;
     switch (control.kind) {
-    case ControlKind::Static: widget = new QLabel(text, parent); break;
+    case ControlKind::Static: {
+        auto* label = new QLabel(text, parent);
+        // Static texts break between words, as two-line labels need.
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+        break;
+    }
     case ControlKind::PushButton:
     case ControlKind::DefPushButton: {
         auto* push = new QPushButton(text, parent);
         push->setDefault(control.kind == ControlKind::DefPushButton);
         push->setAutoDefault(false);
-        button = push;
+        widget = push;
         break;
     }
-    case ControlKind::CheckBox: button = new QCheckBox(text, parent); break;
+    case ControlKind::CheckBox: widget = new QCheckBox(text, parent); break;
     case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(text, parent);
-        // The dialog procedure keeps radio groups: Qt must not.
+        // Radio groups are the window layer's (CheckRadioButton may leave a
+        // whole group unchecked): Qt must not keep them.
         radio->setAutoExclusive(false);
-        button = radio;
+        widget = radio;
         break;
     }
     case ControlKind::Edit: widget = new QLineEdit(text, parent); break;
     case ControlKind::GroupBox: widget = new QGroupBox(text, parent); break;
-    case ControlKind::ListBox: widget = new QListWidget(parent); break;
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setUniformItemSizes(true);
+        widget = list;
+        break;
     }
-    if (button) {
-        const uint16_t id = control.id;
-        QObject::connect(button, &QAbstractButton::clicked, [dialog, handle, id] { NotifyClicked(dialog, handle, id); });
-        widget = button;
     }
     widget->setGeometry(PixelRect(control.x, control.y, control.width, control.height));
     if (control.kind == ControlKind::GroupBox) widget->lower();
     return widget;
+}
+
+// Radio buttons next to each other in the template form one group, unless
+// one of them starts a new group with WS_GROUP.
+uint16_t NextButtonGroup(const ControlTemplate& control, const ControlTemplate* previous, uint16_t group)
+{
+    const bool continues = previous && previous->kind == ControlKind::RadioButton &&
+                           control.kind == ControlKind::RadioButton && !(control.style & WS_GROUP);
+    return continues ? group : static_cast<uint16_t>(group + 1);
 }
 
 HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure)
@@ -86,12 +98,18 @@ HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure)
     record.frame->move(origin.x + layout.x * kPixelsPerDialogUnit, origin.y + layout.y * kPixelsPerDialogUnit);
 
     QWidget* client = record.frame->client();
+    const ControlTemplate* previous = nullptr;
+    uint16_t group = 0;
     for (const ControlTemplate& control : layout.controls) {
+        group = NextButtonGroup(control, previous, group);
+        previous = &control;
         user::WindowRecord& controlRecord = user::AddWindowRecord();
         controlRecord.parent = dialog;
         controlRecord.controlId = control.id;
-        // Records may have moved: look the dialog's client up again.
-        controlRecord.control = MakeControl(control, client, dialog, controlRecord.handle);
+        controlRecord.style = control.style;
+        controlRecord.buttonGroup = group;
+        controlRecord.control = MakeControl(control, client);
+        user::ConnectControlNotifications(controlRecord, dialog);
     }
     return dialog;
 }

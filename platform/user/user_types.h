@@ -185,9 +185,41 @@ constexpr uint16_t HELP_QUIT = 0x0002;
 constexpr uint16_t HELP_INDEX = 0x0003;
 constexpr uint16_t HELP_HELPONHELP = 0x0004;
 
-// --- Controls (the notification the dialog host sends for a button) -------
+// --- Dialogs and controls -------------------------------------------------
 
+constexpr uint32_t DS_MODALFRAME = 0x00000080;
+
+// Control styles (a control's WS_GROUP starts a new group of radio buttons).
+constexpr uint32_t WS_GROUP = 0x00020000;
+constexpr uint32_t WS_TABSTOP = 0x00010000;
+constexpr uint32_t WS_VSCROLL = 0x00200000;
+constexpr uint32_t SS_LEFT = 0x0000;
+constexpr uint32_t ES_AUTOHSCROLL = 0x0080;
+constexpr uint32_t LBS_NOTIFY = 0x0001;  // without it a list box tells its dialog nothing
+constexpr uint32_t LBS_USETABSTOPS = 0x0080;
+
+// Notifications, in the high word of WM_COMMAND's lParam.
 constexpr uint16_t BN_CLICKED = 0;
+constexpr uint16_t LBN_SELCHANGE = 1;
+constexpr uint16_t LBN_DBLCLK = 2;
+
+// Control messages; each control kind numbers its own from 0x0400.
+constexpr uint16_t EM_SETSEL = 0x0401;  // lParam: start (low word), end (high word)
+constexpr uint16_t LB_ADDSTRING = 0x0401;
+constexpr uint16_t LB_RESETCONTENT = 0x0405;
+constexpr uint16_t LB_SETCURSEL = 0x0407;  // wParam: the index, 0xFFFF for none
+constexpr uint16_t LB_GETCURSEL = 0x0409;
+constexpr uint16_t LB_GETCOUNT = 0x040C;
+constexpr LRESULT LB_ERR = -1;
+
+// Check states of buttons.
+constexpr uint16_t BST_UNCHECKED = 0;
+constexpr uint16_t BST_CHECKED = 1;
+
+// What DlgDirList lists besides the files that match.
+constexpr uint16_t DDL_READWRITE = 0x0000;
+constexpr uint16_t DDL_DIRECTORY = 0x0010;
+constexpr uint16_t DDL_DRIVES = 0x4000;
 
 // Packing of two 16-bit values into an LPARAM, as WM_SIZE and WM_COMMAND do.
 constexpr LPARAM MAKELPARAM(uint16_t low, uint16_t high)

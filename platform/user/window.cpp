@@ -205,11 +205,26 @@ void InvalidateRect(HWND window, const RECT* rect, bool)
     if (!area.isEmpty()) record->invalid |= area;
 }
 
-LRESULT SendMessage(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam)
+bool GetUpdateRect(HWND window, RECT* rect, bool)
 {
     const user::WindowRecord* record = user::FindWindowRecord(window);
+    const QRect area = record ? record->invalid : QRect();
+    if (rect) {
+        *rect = area.isEmpty() ? RECT{}
+                               : RECT{static_cast<int16_t>(area.left()), static_cast<int16_t>(area.top()),
+                                      static_cast<int16_t>(area.right() + 1), static_cast<int16_t>(area.bottom() + 1)};
+    }
+    return !area.isEmpty();
+}
+
+LRESULT SendMessage(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam)
+{
+    user::WindowRecord* record = user::FindWindowRecord(window);
     if (!record) return 0;
     if (record->procedure) return record->procedure(window, message, wParam, lParam);
+    if (record->control) {
+        return user::ControlMessage(*record, message, wParam, lParam);
+    }
     if (record->dialogProcedure) {
         if (record->dialogProcedure(window, message, wParam, lParam)) return 1;
         return user::DefDialogProc(window, message, wParam, lParam);

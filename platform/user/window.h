@@ -43,7 +43,11 @@ POINT GetWindowOrigin(HWND window);
 // Every paint draws its whole client area, so erase is recorded only.
 void InvalidateRect(HWND window, const RECT* rect, bool erase);
 
-// Calls the window's procedure at once.
+// The bounding rectangle of the area waiting to be painted (empty when
+// none); true when there is one.
+bool GetUpdateRect(HWND window, RECT* rect, bool erase);
+
+// Calls the window's procedure at once; a control answers the message itself.
 LRESULT SendMessage(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam);
 // Appends the message to the queue.
 bool PostMessage(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam);

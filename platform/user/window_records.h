@@ -67,6 +67,7 @@ struct WindowRecord {
     QWidget* control = nullptr;          // a dialog control (owned by its dialog's frame)
     HWND parent;                         // a control's dialog
     uint16_t controlId = 0;
+    uint16_t buttonGroup = 0;            // radio buttons: those of one group share it
     HMENU menu;
     QImage backBuffer;  // the client area's pixels
     int openDeviceContexts = 0;
@@ -109,6 +110,14 @@ void ResetMessageQueue();
 
 // What a dialog does with a message its procedure leaves alone.
 LRESULT DefDialogProc(HWND dialog, uint16_t message, WPARAM wParam, LPARAM lParam);
+
+// A control's answer to a message sent to it (LB_..., EM_...); 0 for
+// messages its kind does not know. textArgument carries the text of
+// LB_ADDSTRING.
+LRESULT ControlMessage(WindowRecord& control, uint16_t message, WPARAM wParam, LPARAM lParam,
+                       const char* textArgument = nullptr);
+// Connects a control widget's signals to the notifications its dialog gets.
+void ConnectControlNotifications(WindowRecord& control, HWND dialog);
 
 // The menu bar widget for a menu attached to a window; the window owns it.
 QMenuBar* CreateMenuBarWidget(HMENU menu, HWND owner);

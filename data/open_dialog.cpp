@@ -1,0 +1,160 @@
+#include "data/open_dialog.h"
+
+#include "platform/user/dialog.h"
+#include "platform/user/dialog_controls.h"
+#include "platform/user/dialog_directory_list.h"
+#include "platform/user/message_box.h"
+#include "resources/dialog_ids.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+std::array<char, kFileNameSize> fileName{};
+std::array<char, kFileSpecSize> fileSpec{};
+std::array<char, kDirPrefixSize> dirPrefix{};
+std::array<char, kListPathSize> listPath{};
+
+namespace {
+
+namespace id = fileopen_id;
+
+constexpr uint16_t kListAttributes = DDL_DRIVES | DDL_DIRECTORY;  // 0x4010
+constexpr char kDefaultPattern[] = "*.DAT";
+constexpr char kDefaultExtension[] = ".DAT";
+
+std::string_view Text(std::span<const char> buffer) { return {buffer.data(), strnlen(buffer.data(), buffer.size())}; }
+
+// Copies text into the buffer, cut to fit; returns false when it was cut.
+bool CopyText(std::span<char> buffer, std::string_view text)
+{
+    if (buffer.empty()) return text.empty();
+    const size_t length = std::min(text.size(), buffer.size() - 1);
+    std::memmove(buffer.data(), text.data(), length);
+    buffer[length] = '\0';
+    return length == text.size();
+}
+
+bool AppendText(std::span<char> buffer, std::string_view text)
+{
+    const size_t used = Text(buffer).size();
+    return CopyText(buffer.subspan(used), text);
+}
+
+void SelectWholeEditText(HWND dialog) { SendDlgItemMessage(dialog, id::FileName, EM_SETSEL, 0, MAKELPARAM(0, 32767)); }
+
+void ShowInEdit(HWND dialog, std::string_view text)
+{
+    const std::string shown(text);
+    SetDlgItemText(dialog, id::FileName, shown.c_str());
+    SelectWholeEditText(dialog);
+}
+
+std::string_view LastComponent(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// A typed pattern: the directory part becomes the prefix of the listings
+// and the last part the new pattern. A last part too long for fileSpec is
+// refused and nothing changes.
+void ListTypedPattern(HWND dialog)
+{
+    if (LastComponent(Text(fileName)).size() >= kFileSpecSize) {
+        MessageBox(dialog, kPatternTooLongMessage, nullptr, MB_ICONERROR);
+        return;
+    }
+    SplitPath(listPath, fileSpec, Text(fileName));
+    if (!Text(listPath).empty()) CopyText(dirPrefix, Text(listPath));
+    RefreshFileList(dialog);
+}
+
+int16_t OpenTypedName(HWND dialog)
+{
+    GetDlgItemText(dialog, id::FileName, fileName);
+    const std::string_view typed = Text(fileName);
+    if (typed.find_first_of("*?") != std::string_view::npos) {
+        ListTypedPattern(dialog);
+        return 1;
+    }
+    if (typed.empty()) {
+        MessageBox(dialog, kNoFileNameMessage, nullptr, MB_ICONERROR);
+        return 1;
+    }
+    // Any "." counts, even one in a directory's name.
+    if (typed.find('.') == std::string_view::npos && !AppendText(fileName, kDefaultExtension)) {
+        fileName[typed.size()] = '\0';
+        MessageBox(dialog, kFileNameTooLongMessage, nullptr, MB_ICONERROR);
+        return 1;
+    }
+    EndDialog(dialog, 1);
+    return 1;
+}
+
+// A click on an entry shows it in the edit control; a directory's with the
+// pattern behind it, so that Open walks into it.
+int16_t ShowSelectedEntry(HWND dialog)
+{
+    if (DlgDirSelect(dialog, listPath, id::FileList)) AppendText(listPath, Text(fileSpec));
+    ShowInEdit(dialog, Text(listPath));
+    return 1;
+}
+
+int16_t ListNotification(HWND dialog, uint16_t code)
+{
+    if (code == LBN_SELCHANGE) return ShowSelectedEntry(dialog);
+    if (code == LBN_DBLCLK) return OpenTypedName(dialog);
+    return 1;
+}
+
+}  // namespace
+
+void SplitPath(std::span<char> directoryOut, std::span<char> patternOut, std::string_view text)
+{
+    const size_t slash = text.rfind('/');
+    if (slash == std::string_view::npos) {
+        CopyText(patternOut, text);
+        CopyText(directoryOut, "");
+        return;
+    }
+    // The pattern first: directoryOut may be the buffer text lies in.
+    CopyText(patternOut, text.substr(slash + 1));
+    CopyText(directoryOut, text.substr(0, slash + 1));
+}
+
+void RefreshFileList(HWND dialog)
+{
+    CopyText(listPath, Text(dirPrefix));
+    AppendText(listPath, Text(fileSpec));
+    DlgDirList(dialog, listPath, id::FileList, id::Directory, kListAttributes);
+    // Linux has no drives: the pattern is always listed once more in the
+    // directory that is now current, which shows it there when the prefix
+    // named no directory that exists.
+    CopyText(listPath, Text(fileSpec));
+    DlgDirList(dialog, listPath, id::FileList, id::Directory, kListAttributes);
+    // A step up has been made: the prefix would go up again from there.
+    if (Text(dirPrefix).find("..") != std::string_view::npos) CopyText(dirPrefix, "");
+    SetDlgItemText(dialog, id::FileName, fileSpec.data());
+}
+
+int16_t OPENDLG(HWND dialog, uint16_t message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        CopyText(fileSpec, kDefaultPattern);
+        RefreshFileList(dialog);
+        ShowInEdit(dialog, Text(fileSpec));
+        SetFocus(GetDlgItem(dialog, id::FileName));
+        return 0;  // the focus is set
+    case WM_COMMAND:
+        if (wParam == id::FileList) return ListNotification(dialog, HIWORD(lParam));
+        if (wParam == id::Open) return OpenTypedName(dialog);
+        if (wParam == id::Cancel) {
+            EndDialog(dialog, 0);
+            return 1;
+        }
+        return 0;
+    default: return 0;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The open data file dialog ("FILEOPEN"): the data files of a directory
+// (pattern "*.DAT" at every start), its subdirectories to walk into, and an
+// edit control for a name or a new pattern. On Open with a plain name the
+// dialog ends with 1 and leaves the name in fileName, ".DAT" added when the
+// name holds no "." at all; a typed pattern lists again instead. The listing
+// moves the current directory, so fileName is relative to the directory the
+// user was looking at. Only "/" separates directories.
+
+#include "platform/user/user_types.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+inline constexpr size_t kFileNameSize = 128;
+inline constexpr size_t kFileSpecSize = 14;  // 13 characters
+inline constexpr size_t kDirPrefixSize = 128;
+inline constexpr size_t kListPathSize = 256;
+
+// Static storage: the contents carry over from one run of the dialog to the
+// next (fileSpec is set again at each start).
+extern std::array<char, kFileNameSize> fileName;   // the typed text; after OK the file to load
+extern std::array<char, kFileSpecSize> fileSpec;   // the current pattern
+extern std::array<char, kDirPrefixSize> dirPrefix;  // put in front of the pattern when listing
+extern std::array<char, kListPathSize> listPath;    // work buffer of the listing and the selection
+
+inline constexpr char kNoFileNameMessage[] = "No filename specified.";
+inline constexpr char kPatternTooLongMessage[] = "File pattern too long (at most 13 characters).";
+inline constexpr char kFileNameTooLongMessage[] = "File name too long.";
+
+int16_t OPENDLG(HWND dialog, uint16_t message, WPARAM wParam, LPARAM lParam);
+
+// Fills the list and the directory line from dirPrefix and fileSpec and puts
+// the pattern into the edit control.
+void RefreshFileList(HWND dialog);
+
+// Splits text after its last "/": the directory part with the "/" and the
+// last component; without a "/" the directory part is empty. Both are cut to
+// their buffers.
+void SplitPath(std::span<char> directoryOut, std::span<char> patternOut, std::string_view text);

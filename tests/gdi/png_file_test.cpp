@@ -1,0 +1,103 @@
+// The PNG files of bitmaps: whatever the picture, Qt's own PNG reader (libpng
+// and zlib) must give back exactly the bitmap's pixels.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include <QImage>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/picture_files.h"
+#include "platform/gdi/qt_bridge.h"
+#include "tests/support/program_state.h"
+
+namespace {
+
+// The first pixel where two pictures differ, or "" when they are the same.
+std::string FirstDifference(const QImage& expected, const QImage& actual)
+{
+    if (actual.isNull()) return "the file did not load";
+    if (actual.size() != expected.size()) return "the size differs";
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if ((expected.pixel(x, y) & 0xFFFFFF) != (actual.pixel(x, y) & 0xFFFFFF))
+                return "pixel " + std::to_string(x) + "," + std::to_string(y);
+    return "";
+}
+
+// How a test picture is painted: runs of random length (past the longest
+// repeat a deflate code can say, 258, and one and two pixels beside it),
+// rows copied from the row above or new, in `colourCount` colours.
+struct Picture {
+    const char* name;
+    int16_t width;
+    int16_t height;
+    uint32_t colourCount;
+};
+
+void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.name; }
+
+QImage Paint(const Picture& picture)
+{
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    std::mt19937 random(picture.width * 31 + picture.height);
+    std::uniform_int_distribution<uint32_t> colour(0, picture.colourCount - 1);
+    std::uniform_int_distribution<int> runLength(1, 600);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        if (y > 0 && percent(random) < 60) {
+            std::copy_n(reinterpret_cast<const uint32_t*>(image.constScanLine(y - 1)), image.width(), row);
+            continue;
+        }
+        for (int x = 0; x < image.width();) {
+            // Spread the colour numbers over all three channels.
+            const uint32_t pixel = 0xFF000000u | ((colour(random) * 0x9E3779B1u) & 0xFFFFFFu);
+            const int end = std::min(image.width(), x + runLength(random) % (percent(random) < 30 ? 3 : 600) + 1);
+            for (; x < end; ++x) row[x] = pixel;
+        }
+    }
+    return image;
+}
+
+class PngFiles : public testing::TestWithParam<Picture> {};
+
+TEST_P(PngFiles, DecodeToExactlyTheBitmapsPixels)
+{
+    const QImage painted = Paint(GetParam());
+    const HBITMAP bitmap = CreateBitmapFromImage(painted);
+    ASSERT_TRUE(bitmap);
+    TemporaryFolder folder;
+    const std::filesystem::path path = folder.path() / "chart.png";
+    ASSERT_TRUE(SaveBitmapPng(bitmap, path));
+    EXPECT_EQ(FirstDifference(painted, QImage(QString::fromStdString(path.string()), "PNG")), "");
+    DeleteObject(bitmap);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PngFiles,
+    testing::Values(Picture{"OnePixel", 1, 1, 1}, Picture{"FewColoursOddWidth", 37, 23, 7},
+                    Picture{"ChartSized", 1920, 1080, 12}, Picture{"ExactlyAPaletteFull", 300, 200, 256},
+                    // More than 256 colours: written as RGB.
+                    Picture{"ManyColours", 640, 48, 5000},
+                    // Rows longer than the 32 KiB a repeat can reach back.
+                    Picture{"WidePaletteRows", 32767, 3, 9}, Picture{"WideRgbRows", 12000, 3, 5000}),
+    [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.name); });
+
+TEST(PngFile, UnwritablePathFailsAndLeavesNoFile)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(0xFF336699u);
+    const HBITMAP bitmap = CreateBitmapFromImage(image);
+    TemporaryFolder folder;
+    const std::filesystem::path path = folder.path() / "missing" / "chart.png";
+    EXPECT_FALSE(SaveBitmapPng(bitmap, path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(SaveBitmapPng(HBITMAP{}, folder.path() / "none.png"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    DeleteObject(bitmap);
+}
+
+}  // namespace
