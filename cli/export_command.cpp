@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "bars/bar_chart.h"
+#include "cli/batch_application.h"
 #include "cli/export_options.h"
 #include "data/loader.h"
 #include "options/color_schemes.h"
@@ -172,7 +173,7 @@ std::string CheckAgainstDocument(const ExportOptions& options)
 
 }  // namespace
 
-int RunExportCommand(std::span<char* const> arguments)
+int RunExportCommand(std::span<char* const> arguments, BatchApplication& application)
 {
     ExportOptions options;
     if (std::string error = ParseExportOptions(arguments, options); !error.empty())
@@ -202,6 +203,7 @@ int RunExportCommand(std::span<char* const> arguments)
         status = Fail(kUsageError, refusal);
     } else {
         ApplyToEveryColumn(options);
+        if (options.format == PictureFormat::Svg) application.start();
         if (!ExportPicture(options))
             status = Fail(kFailure, options.output + ": " + std::strerror(errno));
     }

@@ -2,8 +2,11 @@
 
 #include <span>
 
+class BatchApplication;
+
 // `vantrel --export OUT [options] FILE`: draws FILE as the main window would
 // at the given client size and writes the picture to OUT (.png, .wmf, .svg).
+// Starts the application only for an SVG picture, which Qt paints.
 // Returns the exit status: 0; 1 when the data file cannot be loaded or the
 // picture cannot be written; 2 for bad options.
-int RunExportCommand(std::span<char* const> arguments);
+int RunExportCommand(std::span<char* const> arguments, BatchApplication& application);

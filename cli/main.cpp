@@ -1,28 +1,18 @@
 // vantrel: the charting program, and its batch commands.
 
 #include "app/window_program.h"
+#include "cli/batch_application.h"
 #include "cli/export_command.h"
 #include "cli/info_command.h"
 #include "cli/print_command.h"
 
-#include <QGuiApplication>
-
 #include <cstdio>
-#include <cstdlib>
 #include <span>
 #include <string_view>
 
 namespace {
 
 constexpr int kUsageError = 2;
-
-// Qt's own notes (a missing runtime folder, say) mean nothing to the user of
-// a batch command: only its errors are shown.
-void ShowOnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "vantrel: %s\n", message.toLocal8Bit().constData());
-}
 
 void PrintHelp()
 {
@@ -87,16 +77,11 @@ int main(int argc, char** argv)
         return 0;
     }
     if (option == "--export" || option == "--print") {
-        // Qt's raster, SVG and printer painting want an application object;
-        // no display is used.
-        if (!std::getenv("QT_QPA_PLATFORM"))
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        // Qt takes options such as --style for itself: it sees only our name.
-        int qtArgc = 1;
-        qInstallMessageHandler(ShowOnlyQtErrors);
-        QGuiApplication application(qtArgc, argv);
+        BatchApplication application(argv[0]);
         std::span<char* const> arguments(argv + 2, static_cast<size_t>(argc - 2));
-        return option == "--export" ? RunExportCommand(arguments) : RunPrintCommand(arguments);
+        if (option == "--export") return RunExportCommand(arguments, application);
+        application.start();  // printers paint through Qt
+        return RunPrintCommand(arguments);
     }
     if (option == "--info") {
         if (argc != 3)
