@@ -91,12 +91,6 @@ std::unique_ptr<DeviceContext> DeviceContextTable::remove(HDC handle)
     return std::move(slots_[handle.value - 1u]);
 }
 
-void DeviceContextTable::forEach(const std::function<void(DeviceContext&)>& visit)
-{
-    for (auto& slot : slots_)
-        if (slot) visit(*slot);
-}
-
 DeviceContextTable& DeviceContexts()
 {
     static DeviceContextTable table;

@@ -61,7 +61,13 @@ public:
     HDC add(std::unique_ptr<DeviceContext> context);
     DeviceContext* find(HDC handle);
     std::unique_ptr<DeviceContext> remove(HDC handle);
-    void forEach(const std::function<void(DeviceContext&)>& visit);
+    // A template: DeleteObject tells every context, once per object.
+    template <class Visit>
+    void forEach(Visit&& visit)
+    {
+        for (auto& slot : slots_)
+            if (slot) visit(*slot);
+    }
     std::size_t liveCount() const { return liveCount_; }
 
 private:

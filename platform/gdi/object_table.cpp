@@ -12,17 +12,15 @@ namespace {
 constexpr std::size_t kMaxHandles = std::numeric_limits<uint16_t>::max();
 }
 
-HGDIOBJ ObjectTable::add(GdiObject object)
-{
-    return place(std::move(object), false);
-}
-
 HGDIOBJ ObjectTable::addStock(GdiObject object)
 {
-    return place(std::move(object), true);
+    const std::optional<uint16_t> slot = takeSlot(true);
+    if (!slot) return HGDIOBJ{};
+    slots_[*slot].object.emplace(std::move(object));
+    return HGDIOBJ(static_cast<uint16_t>(*slot + 1));
 }
 
-HGDIOBJ ObjectTable::place(GdiObject object, bool stock)
+std::optional<uint16_t> ObjectTable::takeSlot(bool stock)
 {
     uint16_t slot = 0;
     if (!freeSlots_.empty()) {
@@ -32,12 +30,11 @@ HGDIOBJ ObjectTable::place(GdiObject object, bool stock)
         slot = static_cast<uint16_t>(slots_.size());
         slots_.emplace_back();
     } else {
-        return HGDIOBJ{};
+        return std::nullopt;
     }
-    slots_[slot].object = std::move(object);
     slots_[slot].stock = stock;
     if (!stock) ++liveCount_;
-    return HGDIOBJ(static_cast<uint16_t>(slot + 1));
+    return slot;
 }
 
 GdiObject* ObjectTable::find(HGDIOBJ handle)

@@ -40,8 +40,17 @@ using GdiObject = std::variant<PenObject, BrushObject, RegionObject, BitmapObjec
 
 class ObjectTable {
 public:
-    // The new handle, or no handle when all 65535 are in use.
-    HGDIOBJ add(GdiObject object);
+    // The new handle, or no handle when all 65535 are in use. A template so
+    // that the object is made in its slot as the kind it is: a chart makes
+    // and deletes pens and brushes by the million.
+    template <class Object>
+    HGDIOBJ add(Object object)
+    {
+        const std::optional<uint16_t> slot = takeSlot(false);
+        if (!slot) return HGDIOBJ{};
+        slots_[*slot].object.emplace(std::move(object));
+        return HGDIOBJ(static_cast<uint16_t>(*slot + 1));
+    }
     HGDIOBJ addStock(GdiObject object);
     GdiObject* find(HGDIOBJ handle);
 
@@ -62,7 +71,7 @@ private:
         std::optional<GdiObject> object;
         bool stock = false;
     };
-    HGDIOBJ place(GdiObject object, bool stock);
+    std::optional<uint16_t> takeSlot(bool stock);
 
     std::vector<Slot> slots_;
     std::vector<uint16_t> freeSlots_;

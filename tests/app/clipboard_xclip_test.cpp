@@ -2,6 +2,7 @@
 // X server (Xvfb) and xclip lists and reads what it offers. Skipped where
 // xvfb-run or xclip is missing.
 
+#include "options/system_options_dialog.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,56 +37,115 @@ std::string ReadFile(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-TEST(ClipboardXclipTest, AnotherProcessReadsTheImageAndTheMetafileOfOurCopy)
-{
-    if (!Installed("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-    if (!Installed("xclip")) GTEST_SKIP() << "xclip is not installed";
+const std::string kOfficeWmf = "application/x-openoffice-wmf;windows_formatname=\"Image WMF\"";
+const std::string kExample = VANTREL_EXAMPLES "/sales.dat";
+
+// The window program on Xvfb opens the example, copies it with Ctrl+Insert
+// and serves the clipboard; meanwhile xclip saves what another program would
+// paste, one file per target.
+class ClipboardXclipTest : public ::testing::Test {
+protected:
+    struct Paste {
+        std::string target;
+        std::string file;
+    };
+
+    void SetUp() override
+    {
+        if (!Installed("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+        if (!Installed("xclip")) GTEST_SKIP() << "xclip is not installed";
+    }
+
+    fs::path File(const std::string& name) const { return folder.path() / name; }
+    std::string Log() const { return ReadFile(File("log.txt")); }
+
+    // seed: a file that xclip puts on the clipboard as image/png before the
+    // program starts, so that what the copy leaves behind is seen.
+    void CopyAndPaste(const std::vector<Paste>& pastes, const std::string& seed = {})
+    {
+        const std::string ready = Quoted(File("ready").string());
+        std::ofstream script(File("run.sh"));
+        script << "unset QT_QPA_PLATFORM WAYLAND_DISPLAY\n";
+        if (!seed.empty())
+            script << "xclip -selection clipboard -t image/png -i " << Quoted(seed) << "\n";
+        script << Quoted(CLIPBOARD_OWNER) << " " << Quoted(kExample) << " " << ready << " &\n"
+               << "owner=$!\n"
+               << "for i in $(seq 300); do [ -e " << ready << " ] && break; sleep 0.1; done\n";
+        for (const Paste& paste : pastes)
+            script << "timeout 20 xclip -selection clipboard -t " << Quoted(paste.target) << " -o > "
+                   << Quoted(File(paste.file).string()) << "\n";
+        script << "kill $owner 2>/dev/null; wait $owner 2>/dev/null\n"
+               << "exit 0\n";
+        script.close();
+        RunShell("xvfb-run -a -s '-screen 0 1024x768x24' sh " + Quoted(File("run.sh").string()) + " >" +
+                 Quoted(File("log.txt").string()) + " 2>&1");
+        ASSERT_TRUE(fs::exists(File("ready"))) << "the program did not copy: " << Log();
+    }
+
     TemporaryConfigHome config;  // the copy and the export use the same built-in schemes
     TemporaryFolder folder;
-    const std::string example = VANTREL_EXAMPLES "/sales.dat";
-    const fs::path expected = folder.path() / "expected.png";
+};
+
+TEST_F(ClipboardXclipTest, AnotherProcessReadsTheImageAndTheMetafileOfOurCopy)
+{
+    const fs::path expected = File("expected.png");
     ASSERT_EQ(RunShell(Quoted(VANTREL_EXECUTABLE) + " --export " + Quoted(expected.string()) + " --size 640x480 " +
-                       Quoted(example)),
+                       Quoted(kExample)),
               0);
+    CopyAndPaste({{"TARGETS", "targets.txt"},
+                  {"image/png", "pasted.png"},
+                  {kOfficeWmf, "pasted.wmf"},
+                  {"image/x-wmf", "plain.wmf"},
+                  {"image/svg+xml", "pasted.svg"}});
 
-    const fs::path ready = folder.path() / "ready";
-    const std::string officeWmf = "application/x-openoffice-wmf;windows_formatname=\"Image WMF\"";
-    auto read = [&](const std::string& target, const std::string& file) {
-        return "timeout 20 xclip -selection clipboard -t '" + target + "' -o > " +
-               Quoted((folder.path() / file).string()) + "\n";
-    };
-    const fs::path script = folder.path() / "run.sh";
-    std::ofstream(script) << "unset QT_QPA_PLATFORM WAYLAND_DISPLAY\n"
-                          << Quoted(CLIPBOARD_OWNER) << " " << Quoted(example) << " " << Quoted(ready.string())
-                          << " &\n"
-                          << "owner=$!\n"
-                          << "for i in $(seq 300); do [ -e " << Quoted(ready.string()) << " ] && break; sleep 0.1; done\n"
-                          << read("TARGETS", "targets.txt") << read("image/png", "pasted.png")
-                          << read(officeWmf, "pasted.wmf") << read("image/x-wmf", "plain.wmf")
-                          << read("image/svg+xml", "pasted.svg")
-                          << "kill $owner 2>/dev/null; wait $owner 2>/dev/null\n"
-                          << "exit 0\n";
-    RunShell("xvfb-run -a -s '-screen 0 1024x768x24' sh " + Quoted(script.string()) + " >" +
-             Quoted((folder.path() / "log.txt").string()) + " 2>&1");
-    ASSERT_TRUE(fs::exists(ready)) << "the program did not copy: " << ReadFile(folder.path() / "log.txt");
-
-    const std::string targets = ReadFile(folder.path() / "targets.txt");
-    for (const std::string& name : {std::string("image/png"), officeWmf, std::string("image/x-wmf"),
+    const std::string targets = ReadFile(File("targets.txt"));
+    for (const std::string& name : {std::string("image/png"), kOfficeWmf, std::string("image/x-wmf"),
                                     std::string("image/svg+xml")})
         EXPECT_NE(targets.find(name), std::string::npos) << name << " not in:\n" << targets;
 
-    QImage pasted(QString::fromStdString((folder.path() / "pasted.png").string()), "PNG");
+    QImage pasted(QString::fromStdString(File("pasted.png").string()), "PNG");
     QImage exported(QString::fromStdString(expected.string()), "PNG");
-    ASSERT_FALSE(pasted.isNull()) << ReadFile(folder.path() / "log.txt");
+    ASSERT_FALSE(pasted.isNull()) << Log();
     EXPECT_EQ(pasted.size(), QSize(640, 480));
     EXPECT_EQ(pasted.convertToFormat(QImage::Format_RGB32), exported.convertToFormat(QImage::Format_RGB32))
         << "the pasted bitmap is not the chart of the window's client area";
 
-    const std::string wmf = ReadFile(folder.path() / "pasted.wmf");
+    const std::string wmf = ReadFile(File("pasted.wmf"));
     ASSERT_GT(wmf.size(), 22u);
     EXPECT_EQ(wmf.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4)) << "no placeable header";
-    EXPECT_EQ(ReadFile(folder.path() / "plain.wmf"), wmf);
-    EXPECT_NE(ReadFile(folder.path() / "pasted.svg").find("<svg"), std::string::npos);
+    EXPECT_EQ(ReadFile(File("plain.wmf")), wmf);
+    EXPECT_NE(ReadFile(File("pasted.svg")).find("<svg"), std::string::npos);
+
+    // The metafile as pasted, read by a program that is not ours.
+    if (!Installed("wmf2svg")) GTEST_SKIP() << "wmf2svg is not installed (Debian package libwmf-bin)";
+    const fs::path converted = File("converted.svg");
+    EXPECT_EQ(RunShell("wmf2svg -o " + Quoted(converted.string()) + " " + Quoted(File("pasted.wmf").string()) +
+                       " 2>" + Quoted(File("wmf2svg.txt").string())),
+              0)
+        << ReadFile(File("wmf2svg.txt"));
+    const std::string svg = ReadFile(converted);
+    EXPECT_NE(svg.find("<svg"), std::string::npos) << ReadFile(File("wmf2svg.txt"));
+    EXPECT_NE(svg.find("rect"), std::string::npos) << svg.substr(0, 400);
+}
+
+// With both clipboard boxes of the system options off, the copy still empties
+// the clipboard: what another program had put there is gone, and nothing of
+// ours takes its place.
+TEST_F(ClipboardXclipTest, WithBothFormatsOffTheCopyLeavesTheClipboardEmpty)
+{
+    config.WriteSettings(std::string("[") + kOptionsSection + "]\n" + kCopyMetafileKey + "=0\n" + kCopyBitmapKey + "=0\n");
+    const fs::path seed = File("seed.png");
+    QImage seedImage(8, 8, QImage::Format_RGB32);
+    seedImage.fill(Qt::red);
+    ASSERT_TRUE(seedImage.save(QString::fromStdString(seed.string()), "PNG"));
+
+    CopyAndPaste({{"TARGETS", "targets.txt"}, {"image/png", "pasted.png"}}, seed.string());
+
+    const std::string targets = ReadFile(File("targets.txt"));
+    for (const std::string& name : {std::string("image/png"), kOfficeWmf, std::string("image/x-wmf"),
+                                    std::string("image/svg+xml")})
+        EXPECT_EQ(targets.find(name), std::string::npos) << name << " in:\n" << targets;
+    EXPECT_EQ(ReadFile(File("pasted.png")), "") << "the clipboard still holds a picture";
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ protected:
     // A data file of rows x columns numbers (value = row + column).
     std::string WriteDataFile(const std::string& name, int columns, int rows = 10);
 
+    NoSystemPrinters noPrinters_;
     TemporaryConfigHome config_;
     TemporaryFolder files_;
     std::vector<SeenBox> boxes_;

@@ -63,6 +63,7 @@ protected:
         ResetProgramState();
     }
 
+    NoSystemPrinters noPrinters;
     TemporaryConfigHome home;
     TemporaryFolder folder;
     std::string output = (folder.path() / "chart.pdf").string();

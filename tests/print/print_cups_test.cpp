@@ -9,6 +9,7 @@
 #include "options/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer.h"
+#include "platform/kernel/cups_default_destination.h"
 #include "print/print_page_layout.h"
 #include "tests/print/print_test_support.h"
 
@@ -17,6 +18,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
@@ -33,6 +36,31 @@ std::set<fs::path> PdfFilesIn(const fs::path& folder)
         if (entry.path().extension() == ".pdf")
             files.insert(entry.path());
     return files;
+}
+
+// A PDF file ends with its end-of-file marker, which its writer puts there
+// last: until then the file is still being written.
+bool PdfComplete(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const size_t marker = text.rfind("%%EOF");
+    return marker != std::string::npos && text.size() - marker <= 8;
+}
+
+// The PDF the queue writes for the job, once it is complete; empty when none
+// is there in time. The queue writes it when CUPS gets round to the job.
+fs::path WaitForPrintedPdf(const fs::path& folder, const std::set<fs::path>& before)
+{
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + seconds(45);
+    while (steady_clock::now() < deadline) {
+        for (const fs::path& file : PdfFilesIn(folder))
+            if (!before.count(file) && PdfComplete(file))
+                return file;
+        std::this_thread::sleep_for(milliseconds(100));
+    }
+    return {};
 }
 
 bool Near(uint32_t a, uint32_t b)
@@ -52,7 +80,10 @@ TEST(CupsPrint, TheChartReachesTheQueueWhereTheLayoutSays)
     ResetProgramState();
     TemporaryConfigHome home;
     TemporaryFolder folder;
-    home.WriteSettings(std::string("[windows]\ndevice=") + queue + ",CUPS," + queue + "\n", "win.ini");
+    // Where the queue is the CUPS default destination (CI makes it so), the
+    // printer comes from CUPS, as on a machine whose win.ini names none.
+    if (CupsDefaultDestination() != queue)
+        home.WriteSettings(std::string("[windows]\ndevice=") + queue + ",CUPS," + queue + "\n", "win.ini");
 
     HDC printer = CreateDC("CUPS", queue, queue, nullptr);
     ASSERT_TRUE(printer) << "no such queue: " << queue;
@@ -79,16 +110,8 @@ TEST(CupsPrint, TheChartReachesTheQueueWhereTheLayoutSays)
     RunPrintJob(abortDialog, messages);
     ASSERT_TRUE(messages.texts.empty()) << messages.texts.front();
 
-    // The queue writes its file when CUPS gets round to the job.
-    fs::path printed;
-    for (int attempt = 0; attempt < 600 && printed.empty(); ++attempt) {
-        for (const fs::path& file : PdfFilesIn(outputFolder))
-            if (!before.count(file))
-                printed = file;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_FALSE(printed.empty()) << "the queue wrote no PDF into " << outputFolder;
-    std::this_thread::sleep_for(std::chrono::seconds(1));  // let the writer finish the file
+    const fs::path printed = WaitForPrintedPdf(outputFolder, before);
+    ASSERT_FALSE(printed.empty()) << "the queue wrote no complete PDF into " << outputFolder;
 
     TemporaryFolder scratch;
     const QImage page = RenderPdfPage(printed.string(), scratch);
@@ -97,11 +120,22 @@ TEST(CupsPrint, TheChartReachesTheQueueWhereTheLayoutSays)
     auto onPaper = [&](int x, int y) {
         return ColorAt(page, (offset.x + x) * 300 / dotsPerInch, (offset.y + y) * 300 / dotsPerInch);
     };
+    auto expectOnPaper = [&](int x, int y, uint32_t color, const char* where) {
+        const uint32_t seen = onPaper(x, y);
+        EXPECT_TRUE(Near(seen, color)) << where << ": 0x" << std::hex << seen << ", not 0x" << color;
+    };
     const PrintPageLayout expected = LayOutPrintPage(horzRes, vertRes, 95, std::nullopt);
+    const RECT& frame = expected.frame;
+    const uint32_t paper = 0xFFFFFF;
     const ColorScheme& scheme = SchemeTable[currentScheme];
-    EXPECT_TRUE(Near(onPaper(expected.frame.left + 10, expected.frame.top + 10), scheme.colors[0]));
-    EXPECT_TRUE(Near(onPaper(expected.plot.left + 10, expected.plot.top + 10), scheme.colors[1]));
-    EXPECT_TRUE(Near(onPaper(expected.frame.left - 10, expected.frame.top + 10), 0xFFFFFF));
+    expectOnPaper(frame.left + 10, frame.top + 10, scheme.colors[0], "the frame's top left corner");
+    expectOnPaper(expected.plot.left + 10, expected.plot.top + 10, scheme.colors[1], "the plot's top left corner");
+    expectOnPaper(frame.left - 10, frame.top + 10, paper, "left of the frame");
+    // The far corner too, so that the chart's size on paper is checked as
+    // well as its place.
+    expectOnPaper(frame.right - 10, frame.bottom - 10, scheme.colors[0], "the frame's bottom right corner");
+    expectOnPaper(frame.right + 10, frame.bottom - 10, paper, "right of the frame");
+    expectOnPaper(frame.right - 10, frame.bottom + 10, paper, "below the frame");
     ResetProgramState();
 }
 

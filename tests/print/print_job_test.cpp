@@ -59,6 +59,7 @@ protected:
         EXPECT_EQ(printing, 0);
     }
 
+    NoSystemPrinters noPrinters;
     TemporaryConfigHome home;
     TemporaryFolder folder;
     std::string output = (folder.path() / "chart.pdf").string();

@@ -73,6 +73,30 @@ std::string TemporaryFolder::Write(std::string_view name, std::string_view conte
     return file.string();
 }
 
+NoSystemPrinters::NoSystemPrinters()
+{
+    for (const char* name : {"CUPS_SERVER", "LPDEST", "PRINTER"}) {
+        Saved entry{name, "", false};
+        if (const char* value = std::getenv(name)) {
+            entry.value = value;
+            entry.present = true;
+        }
+        saved_.push_back(entry);
+        ::unsetenv(name);
+    }
+    ::setenv("CUPS_SERVER", "/nonexistent/vantrel-tests-have-no-cups.sock", 1);
+}
+
+NoSystemPrinters::~NoSystemPrinters()
+{
+    for (const Saved& entry : saved_) {
+        if (entry.present)
+            ::setenv(entry.name, entry.value.c_str(), 1);
+        else
+            ::unsetenv(entry.name);
+    }
+}
+
 TemporaryConfigHome::TemporaryConfigHome()
 {
     if (const char* previous = std::getenv("XDG_CONFIG_HOME")) {

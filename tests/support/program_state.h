@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <string_view>
 
 // Frees every column block and puts the document, the scheme table and the
@@ -24,6 +25,26 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// Hides the machine's printers for the object's lifetime: CUPS is pointed at
+// a server that does not exist and LPDEST and PRINTER are cleared, so that a
+// test without a printer entry finds no default queue, never prints on a
+// real printer and never opens a printer's own dialog.
+class NoSystemPrinters {
+public:
+    NoSystemPrinters();
+    ~NoSystemPrinters();
+    NoSystemPrinters(const NoSystemPrinters&) = delete;
+    NoSystemPrinters& operator=(const NoSystemPrinters&) = delete;
+
+private:
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool present = false;
+    };
+    std::vector<Saved> saved_;
 };
 
 // Points XDG_CONFIG_HOME at a fresh folder for the object's lifetime, so the
