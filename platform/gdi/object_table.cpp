@@ -14,27 +14,27 @@ constexpr std::size_t kMaxHandles = std::numeric_limits<uint16_t>::max();
 
 HGDIOBJ ObjectTable::addStock(GdiObject object)
 {
-    const std::optional<uint16_t> slot = takeSlot(true);
-    if (!slot) return HGDIOBJ{};
-    slots_[*slot].object.emplace(std::move(object));
-    return HGDIOBJ(static_cast<uint16_t>(*slot + 1));
+    const int slot = takeSlot(true);
+    if (slot < 0) return HGDIOBJ{};
+    slots_[static_cast<std::size_t>(slot)].object.emplace(std::move(object));
+    return HGDIOBJ(static_cast<uint16_t>(slot + 1));
 }
 
-std::optional<uint16_t> ObjectTable::takeSlot(bool stock)
+int ObjectTable::takeSlot(bool stock)
 {
-    uint16_t slot = 0;
+    std::size_t slot = 0;
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     } else if (slots_.size() < kMaxHandles) {
-        slot = static_cast<uint16_t>(slots_.size());
+        slot = slots_.size();
         slots_.emplace_back();
     } else {
-        return std::nullopt;
+        return -1;
     }
     slots_[slot].stock = stock;
     if (!stock) ++liveCount_;
-    return slot;
+    return static_cast<int>(slot);
 }
 
 GdiObject* ObjectTable::find(HGDIOBJ handle)

@@ -46,10 +46,10 @@ public:
     template <class Object>
     HGDIOBJ add(Object object)
     {
-        const std::optional<uint16_t> slot = takeSlot(false);
-        if (!slot) return HGDIOBJ{};
-        slots_[*slot].object.emplace(std::move(object));
-        return HGDIOBJ(static_cast<uint16_t>(*slot + 1));
+        const int slot = takeSlot(false);
+        if (slot < 0) return HGDIOBJ{};
+        slots_[static_cast<std::size_t>(slot)].object.emplace(std::move(object));
+        return HGDIOBJ(static_cast<uint16_t>(slot + 1));
     }
     HGDIOBJ addStock(GdiObject object);
     GdiObject* find(HGDIOBJ handle);
@@ -71,7 +71,8 @@ private:
         std::optional<GdiObject> object;
         bool stock = false;
     };
-    std::optional<uint16_t> takeSlot(bool stock);
+    // The slot's index, or -1 when every handle is in use.
+    int takeSlot(bool stock);
 
     std::vector<Slot> slots_;
     std::vector<uint16_t> freeSlots_;
