@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -75,6 +76,8 @@ struct TypedScale {
     const char* typed;
     int16_t stored;
 };
+
+void PrintTo(const TypedScale& scale, std::ostream* out) { *out << '"' << scale.typed << "\" -> " << scale.stored; }
 
 class PrintScaleTest : public PrintWindowTest, public testing::WithParamInterface<TypedScale> {};
 

@@ -7,6 +7,7 @@
 #include "tests/options/dialog_test_support.h"
 
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -55,6 +56,8 @@ struct TypedDivisions {
     int16_t stored;
     const char* shownNextTime;
 };
+
+void PrintTo(const TypedDivisions& typed, std::ostream* out) { *out << '"' << typed.typed << "\" -> " << typed.stored; }
 
 class TypedDivisionsCase : public GridOptionsDialog, public testing::WithParamInterface<TypedDivisions> {};
 
