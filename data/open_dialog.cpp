@@ -133,8 +133,12 @@ void RefreshFileList(HWND dialog)
     // named no directory that exists.
     CopyText(listPath, Text(fileSpec));
     DlgDirList(dialog, listPath, id::FileList, id::Directory, kListAttributes);
-    // A step up has been made: the prefix would go up again from there.
-    if (Text(dirPrefix).find("..") != std::string_view::npos) CopyText(dirPrefix, "");
+    // A step up has been made: the prefix would go up again from there. A
+    // prefix relative to the old directory has done its work the same way:
+    // kept, the next listing would walk on from the directory it moved to.
+    const std::string_view prefix = Text(dirPrefix);
+    if (prefix.find("..") != std::string_view::npos || (!prefix.empty() && prefix.front() != '/'))
+        CopyText(dirPrefix, "");
     SetDlgItemText(dialog, id::FileName, fileSpec.data());
 }
 
@@ -155,6 +159,7 @@ int16_t OPENDLG(HWND dialog, uint16_t message, WPARAM wParam, LPARAM lParam)
             return 1;
         }
         return 0;
+    case WM_CLOSE: EndDialog(dialog, 0); return 1;  // the Close of the system menu: as Cancel
     default: return 0;
     }
 }

@@ -32,7 +32,9 @@ inline constexpr char kFileNameTooLongMessage[] = "File name too long.";
 int16_t OPENDLG(HWND dialog, uint16_t message, WPARAM wParam, LPARAM lParam);
 
 // Fills the list and the directory line from dirPrefix and fileSpec and puts
-// the pattern into the edit control.
+// the pattern into the edit control. The listed directory becomes the current
+// one; a prefix that is relative (or steps up) is emptied then, as the
+// current directory now stands where it led.
 void RefreshFileList(HWND dialog);
 
 // Splits text after its last "/": the directory part with the "/" and the

@@ -78,12 +78,13 @@ void AddDirectoryEntry(HWND dialog, uint16_t listBoxId, const std::string& name)
         list->item(static_cast<int>(index))->setData(kDirectoryRole, QString::fromLocal8Bit(name.c_str()));
 }
 
-void FillListBox(HWND dialog, uint16_t listBoxId, const Listing& listing, uint16_t attributes)
+void FillListBox(HWND dialog, uint16_t listBoxId, const Listing& listing, uint16_t attributes,
+                 const fs::path& current)
 {
     SendDlgItemMessage(dialog, listBoxId, LB_RESETCONTENT, 0, 0);
     for (const std::string& file : listing.files) SendDlgItemMessage(dialog, listBoxId, LB_ADDSTRING, 0, file.c_str());
     if (!(attributes & DDL_DIRECTORY)) return;
-    if (fs::current_path() != fs::current_path().root_path()) AddDirectoryEntry(dialog, listBoxId, "..");
+    if (current != current.root_path()) AddDirectoryEntry(dialog, listBoxId, "..");
     for (const std::string& directory : listing.directories) AddDirectoryEntry(dialog, listBoxId, directory);
 }
 
@@ -109,7 +110,7 @@ int16_t DlgDirList(HWND dialog, std::span<char> pathSpec, uint16_t listBoxId, ui
     const fs::path current = fs::current_path(error);
     if (error) return 0;
 
-    FillListBox(dialog, listBoxId, ListCurrentDirectory(pattern, attributes), attributes);
+    FillListBox(dialog, listBoxId, ListCurrentDirectory(pattern, attributes), attributes, current);
     if (staticId) SetDlgItemText(dialog, staticId, current.string().c_str());
     CopyBounded(pathSpec, pattern);
     return 1;
