@@ -7,53 +7,18 @@
 // nearly every row draws a tall segment, the most work a line chart makes.
 
 #include "app/document.h"
+#include "bench/chart_bench_support.h"
 #include "data/loader.h"
-#include "options/color_schemes.h"
-#include "platform/gdi/gdi.h"
-#include "platform/gdi/metafile.h"
-#include "platform/gdi/qt_bridge.h"
-#include "render/draw_context.h"
-#include "render/render_chart.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QImage>
-
-#include <cstdlib>
 #include <random>
 #include <stdexcept>
 
 namespace {
 
-constexpr int16_t kWidth = 1920;
-constexpr int16_t kHeight = 1080;
-constexpr RECT kClientRect{0, 0, kWidth, kHeight};
 constexpr int16_t kColumnCount = kMaxColumns;
 constexpr int16_t kRowCount = kMaxRows;
-
-// The plot rectangle of the client area: a tenth of each side is margin.
-void SetPlotRectangle()
-{
-    layout.left = kWidth / 10;
-    layout.top = kHeight / 10;
-    layout.right = kWidth - kWidth / 10;
-    layout.bottom = kHeight - kHeight / 10;
-    layout.width = static_cast<int16_t>(layout.right - layout.left);
-    layout.height = static_cast<int16_t>(layout.bottom - layout.top);
-}
-
-void SetScheme()
-{
-    ColorScheme& scheme = SchemeTable[0];
-    scheme.colors[0] = RGB(0xC0, 0xC0, 0xC0);
-    scheme.colors[1] = RGB(0xFF, 0xFF, 0xFF);
-    scheme.colors[2] = RGB(0, 0, 0);
-    for (int k = 0; k < 6; ++k)
-        scheme.colors[3 + k] = RGB(40 * k, 255 - 40 * k, 128);
-    schemeCount = 1;
-    currentScheme = 0;
-}
 
 enum class Series { Walk = 0, Noise = 1 };
 
@@ -109,35 +74,14 @@ void SetLines(const benchmark::State& state)
 void DrawIntoBitmap(benchmark::State& state)
 {
     SetLines(state);
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    const HDC dc = CreateImageDC(&image);
-    for (auto _ : state) {
-        DrawContext.hdc = dc;
-        RenderChart(layout, gridOptions, columns, kClientRect);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    DeleteDC(dc);
+    DrawChartIntoBitmap(state);
     state.counters["rows"] = static_cast<double>(kRowCount) * kColumnCount;
 }
 
 void RecordInMemory(benchmark::State& state)
 {
     SetLines(state);
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const HDC dc = CreateMetaFile(nullptr);
-        DrawContext.hdc = dc;
-        DrawContext.recordingMetafile = 1;
-        SetWindowExt(dc, kWidth, kHeight);
-        RenderChart(layout, gridOptions, columns, kClientRect);
-        DrawContext.recordingMetafile = 0;
-        const HMETAFILE metafile = CloseMetaFile(dc);
-        state.PauseTiming();  // reading the size copies the bytes: not part of the drawing
-        bytes = GetMetaFileBytes(metafile).size();
-        DeleteMetaFile(metafile);
-        state.ResumeTiming();
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
+    RecordChartInMemory(state);
 }
 
 // Each width code, 0 (Hair Line), -1 (Thin), -2 (Thick), -3 (Very Thick), in
@@ -172,16 +116,5 @@ BENCHMARK(RecordInMemory)->Apply(NoiseCases);
 
 int main(int argc, char** argv)
 {
-    // The raster device paints with Qt; no display is needed.
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication application(argc, argv);
-    SetScheme();
-    DrawContext.pollKeyboard = 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FreeColumns(layout, columns);
-    return 0;
+    return RunChartBenchmarks(argc, argv);
 }

@@ -5,18 +5,13 @@
 // whose recording is far too big for memory).
 
 #include "app/document.h"
+#include "bench/chart_bench_support.h"
 #include "data/loader.h"
 #include "options/color_schemes.h"
-#include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/qt_bridge.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-#include <QImage>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,10 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int16_t kWidth = 1920;
-constexpr int16_t kHeight = 1080;
-constexpr RECT kClientRect{0, 0, kWidth, kHeight};
 
 // The settings folder of the run: the built-in schemes are seeded into a
 // fresh settings file, as on a first start, and removed at exit.
@@ -103,25 +94,11 @@ const ChartDocument& TypicalDocument()
     return document;
 }
 
-// The plot rectangle of a client area of width x height: a tenth of each
-// side is margin.
-void SetPlotRectangle(int16_t width, int16_t height)
-{
-    const auto mx = static_cast<int16_t>(width / 10);
-    const auto my = static_cast<int16_t>(height / 10);
-    layout.left = mx;
-    layout.top = my;
-    layout.right = static_cast<int16_t>(width - mx);
-    layout.bottom = static_cast<int16_t>(height - my);
-    layout.width = static_cast<int16_t>(layout.right - layout.left);
-    layout.height = static_cast<int16_t>(layout.bottom - layout.top);
-}
-
 // The globals as the program sets them when its window is created.
 void StartProgram()
 {
     ConfigHome();
-    SetPlotRectangle(kWidth, kHeight);
+    SetPlotRectangle();
     gridOptions = GridOptions{1, 20, 30, 1, 1, 1, 1, 1, 1};
     currentScheme = 0;
     if (LoadColorSchemes(schemeCount, SchemeTable) != 0 || schemeCount == 0)
@@ -144,7 +121,7 @@ bool Load(const ChartDocument& document, ChartKind kind)
     loadedPath.clear();
     if (LoadDataFile(document.path, layout, columns) != LoadOk)
         return false;
-    SetPlotRectangle(kWidth, kHeight);
+    SetPlotRectangle();
     for (DataColumn& column : columns)
         column.style = 0;
     loadedPath = document.path;
@@ -158,30 +135,8 @@ void DrawIntoBitmap(benchmark::State& state, const ChartDocument& (*document)(),
         state.SkipWithError("the document did not load");
         return;
     }
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    const HDC dc = CreateImageDC(&image);
-    for (auto _ : state) {
-        DrawContext.hdc = dc;
-        RenderChart(layout, gridOptions, columns, kClientRect);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    DeleteDC(dc);
+    DrawChartIntoBitmap(state);
     state.counters["rows"] = static_cast<double>(layout.rowCount) * layout.columnCount;
-}
-
-// The metafile drawing of the clipboard and the WMF export, into the file
-// or, without a name, into memory; no metafile when the recording failed.
-HMETAFILE RecordChart(const char* fileName)
-{
-    const HDC dc = CreateMetaFile(fileName);
-    if (!dc)
-        return HMETAFILE{};
-    DrawContext.hdc = dc;
-    DrawContext.recordingMetafile = 1;
-    SetWindowExt(dc, kWidth, kHeight);
-    RenderChart(layout, gridOptions, columns, kClientRect);
-    DrawContext.recordingMetafile = 0;
-    return CloseMetaFile(dc);
 }
 
 void RecordInMemory(benchmark::State& state, const ChartDocument& (*document)(), ChartKind kind)
@@ -190,19 +145,7 @@ void RecordInMemory(benchmark::State& state, const ChartDocument& (*document)(),
         state.SkipWithError("the document did not load");
         return;
     }
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const HMETAFILE metafile = RecordChart(nullptr);
-        if (!metafile) {
-            state.SkipWithError("the recording failed");
-            break;
-        }
-        state.PauseTiming();  // reading the size copies the bytes: not part of the drawing
-        bytes = GetMetaFileBytes(metafile).size();
-        DeleteMetaFile(metafile);
-        state.ResumeTiming();
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
+    RecordChartInMemory(state);
 }
 
 void RecordIntoFile(benchmark::State& state, const ChartDocument& (*document)(), ChartKind kind)
@@ -246,15 +189,5 @@ BENCHMARK_CAPTURE(RecordIntoFile, largest_points, &LargestDocument, ChartKind::P
 
 int main(int argc, char** argv)
 {
-    // The raster device paints with Qt; no display is needed.
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication application(argc, argv);
-    StartProgram();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FreeColumns(layout, columns);
-    return 0;
+    return RunChartBenchmarks(argc, argv, StartProgram);
 }
