@@ -87,8 +87,12 @@ private:
 
 HDC CreatePrinterDC()
 {
-    std::array<char, 80> entry{};
-    if (GetProfileString("windows", "device", "", entry) == 0)
+    // One byte more than the limit tells an entry that fits from one that
+    // would be cut: a cut port names another queue or, for the PDF driver,
+    // another file, which the job would replace.
+    std::array<char, kPrinterEntryMaxCharacters + 2> entry{};
+    const int length = GetProfileString("windows", "device", "", entry);
+    if (length == 0 || length > kPrinterEntryMaxCharacters)
         return HDC{};
     const PrinterEntry printer = SplitPrinterEntry(entry);
     return CreateDC(printer.driver, printer.device, printer.port, nullptr);

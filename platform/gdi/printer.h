@@ -20,6 +20,10 @@
 
 #include "platform/gdi/gdi_types.h"
 
+// The longest printer entry ("device,driver,port") the program reads: its
+// buffer holds 79 characters. A longer one is refused, never cut.
+constexpr int kPrinterEntryMaxCharacters = 79;
+
 // GetDeviceCaps indexes.
 constexpr int16_t HORZRES = 8;     // printable width in device pixels
 constexpr int16_t VERTRES = 10;    // printable height in device pixels

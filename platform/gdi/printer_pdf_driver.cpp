@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/gdi/printer.h"
 #include "platform/gdi/printer_driver.h"
 #include "platform/gdi/printer_paper_size.h"
 #include "platform/kernel/profile.h"
@@ -135,17 +138,32 @@ std::unique_ptr<PrinterOutput> OpenPdfPrinter(std::string_view, std::string_view
     return std::make_unique<PdfPrinterOutput>(std::string(port), SystemPaperSize());
 }
 
-// Asks for the output file and keeps it as the printer entry's port.
+// Asks for the output file and keeps it as the printer entry's port. A path
+// that would make the entry too long to be read back is refused, and asked
+// for again.
 void PdfDeviceMode(std::string_view device, std::string_view port)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;  // no widgets without the window program
-    const QString chosen = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), QStringLiteral("Print to PDF File"),
-        QString::fromUtf8(port.data(), static_cast<qsizetype>(port.size())), QStringLiteral("PDF files (*.pdf)"));
-    if (chosen.isEmpty())
-        return;
-    WriteProfileString("windows", "device", std::string(device) + ",PDF," + chosen.toStdString());
+    const std::string prefix = std::string(device) + ",PDF,";
+    const int room = std::max(0, kPrinterEntryMaxCharacters - static_cast<int>(prefix.size()));
+    QString suggested = QString::fromUtf8(port.data(), static_cast<qsizetype>(port.size()));
+    for (;;) {
+        const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(),
+                                                            QStringLiteral("Print to PDF File"), suggested,
+                                                            QStringLiteral("PDF files (*.pdf)"));
+        if (chosen.isEmpty())
+            return;
+        const std::string path = chosen.toStdString();
+        if (path.size() <= static_cast<std::size_t>(room)) {
+            WriteProfileString("windows", "device", prefix + path);
+            return;
+        }
+        QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Print to PDF File"),
+                             QStringLiteral("The path of the PDF file may have at most %1 characters.\n"
+                                            "Choose a shorter one.").arg(room));
+        suggested = chosen;
+    }
 }
 
 }  // namespace gdi

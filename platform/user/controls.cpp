@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -80,6 +81,12 @@ void CheckInGroup(const WindowRecord& clicked)
 
 LRESULT ControlMessage(WindowRecord& control, uint16_t message, WPARAM wParam, LPARAM lParam, const char* textArgument)
 {
+    // A control told to paint shows what it holds now, not once the event
+    // loop next runs (a job that is drawing may not let it run for a while).
+    if (message == WM_PAINT) {
+        if (control.control) control.control->repaint();
+        return 0;
+    }
     if (auto* list = qobject_cast<QListWidget*>(control.control)) return ListBoxMessage(*list, message, wParam, textArgument);
     if (auto* edit = qobject_cast<QLineEdit*>(control.control)) return EditMessage(*edit, message, lParam);
     return 0;

@@ -33,7 +33,8 @@ void CheckRadioButton(HWND dialog, uint16_t firstId, uint16_t lastId, uint16_t c
 
 // A message to the control with that id: LB_ADDSTRING, LB_SETCURSEL,
 // LB_GETCURSEL, LB_RESETCONTENT, LB_GETCOUNT to a list box, EM_SETSEL to an
-// edit control. 0 for an id the dialog has none of.
+// edit control, WM_PAINT to any control (it paints now). 0 for an id the
+// dialog has none of.
 LRESULT SendDlgItemMessage(HWND dialog, uint16_t controlId, uint16_t message, WPARAM wParam, LPARAM lParam);
 // The same for the messages that carry a text (LB_ADDSTRING).
 LRESULT SendDlgItemMessage(HWND dialog, uint16_t controlId, uint16_t message, WPARAM wParam, const char* text);

@@ -111,9 +111,9 @@ void ResetMessageQueue();
 // What a dialog does with a message its procedure leaves alone.
 LRESULT DefDialogProc(HWND dialog, uint16_t message, WPARAM wParam, LPARAM lParam);
 
-// A control's answer to a message sent to it (LB_..., EM_...); 0 for
-// messages its kind does not know. textArgument carries the text of
-// LB_ADDSTRING.
+// A control's answer to a message sent to it (LB_..., EM_..., and WM_PAINT,
+// which paints it at once); 0 for messages its kind does not know.
+// textArgument carries the text of LB_ADDSTRING.
 LRESULT ControlMessage(WindowRecord& control, uint16_t message, WPARAM wParam, LPARAM lParam,
                        const char* textArgument = nullptr);
 // Connects a control widget's signals to the notifications its dialog gets.

@@ -3,6 +3,8 @@
 
 #include "app/document.h"
 #include "options/color_schemes.h"
+#include "platform/user/dialog.h"
+#include "platform/user/dialog_controls.h"
 #include "platform/user/help.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_queue.h"
@@ -159,6 +161,32 @@ TEST_F(CommandsTest, HelpCommandsOpenTheirPages)
     EXPECT_EQ(HelpWindowPage(), "vantrel.html");
     ClickMenuItem(5, 2);
     EXPECT_EQ(HelpWindowPage(), "help_on_help.html");
+}
+
+TEST_F(CommandsTest, OptionsDialogCommandsRepaintOnlyAfterOkAndTheSchemeMarkFollows)
+{
+    struct Case {
+        uint16_t command;
+        uint16_t button;  // what the user presses in the dialog
+        bool repaints;
+    };
+    const Case cases[] = {
+        {240, 109, false}, {240, 105, true}, {250, 109, false},
+        {250, 105, true},  {290, 105, false}, {290, 109, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(RunPendingMessages());
+        SetModalDialogHook([&](HWND dialog) {
+            // The tenth scheme has no menu item.
+            if (c.command == 240) SendDlgItemMessage(dialog, 104, LB_SETCURSEL, 9, LPARAM{0});
+            PostMessage(dialog, WM_COMMAND, c.button, 0);
+        });
+        PostAndDispatchCommand(c.command);
+        SetModalDialogHook({});
+        EXPECT_EQ(RepaintWaiting(), c.repaints) << c.command << " " << c.button;
+    }
+    EXPECT_EQ(currentScheme, 9);
+    EXPECT_EQ(CheckedCommands(4), Commands{}) << "a scheme beyond the eighth has no item to check";
 }
 
 TEST_F(CommandsTest, ChartOptionsIsGrayedExactlyWhileNoDocumentIsLoaded)

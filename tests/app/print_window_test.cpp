@@ -12,11 +12,14 @@
 #include "print/print_job.h"
 #include "tests/app/window_program_fixture.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -231,6 +234,43 @@ TEST_F(PrintWindowTest, ThePdfPrinterPrintsWithProgressWhileTheWindowIsGrey)
     EXPECT_EQ(PlotRectangle(), before);
     RunPendingMessages();
     EXPECT_EQ(Shown().convertToFormat(QImage::Format_RGB32), chart) << "the chart is not painted again after the job";
+}
+
+// Writes down the text a label shows each time it is painted.
+class PaintedTexts final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (const auto* label = qobject_cast<const QLabel*>(watched)) texts.push_back(label->text().toStdString());
+        return false;
+    }
+    std::vector<std::string> texts;
+};
+
+TEST_F(PrintWindowTest, EveryProgressTextIsPaintedAsSoonAsItIsSet)
+{
+    StartWithChart();
+    UsePdfPrinter();
+    PaintedTexts painted;
+    std::vector<std::string> set;
+    WhilePrinting([&] {
+        QWidget* progress = WindowWidget(GetDlgItem(abortDialog, 103));
+        ASSERT_NE(progress, nullptr);
+        if (samples_ == 1) progress->installEventFilter(&painted);
+        std::array<char, 60> text{};
+        GetDlgItemText(abortDialog, 103, text);
+        if (text[0] != '\0' && (set.empty() || set.back() != text.data())) set.emplace_back(text.data());
+    });
+    OnPrintDialog([](HWND dialog) { Press(dialog, 105); });
+    Command(180);
+    timer_.stop();
+    EXPECT_TRUE(boxes_.empty());
+    ASSERT_FALSE(painted.texts.empty());
+    // The last text comes just before the job ends: only a paint at once shows it.
+    EXPECT_EQ(painted.texts.back(), "100% complete");
+    for (const std::string& text : set)
+        EXPECT_NE(std::find(painted.texts.begin(), painted.texts.end(), text), painted.texts.end()) << text;
 }
 
 enum class CancelBy { CancelButton, EnterKey };

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -200,6 +201,38 @@ TEST_F(PrintJobTest, NoUsablePrinterShowsTheSetupMessage)
                   "Failed to setup printer.\nCheck Control Panel to be sure that you\nhave a printer installed and "
                   "activated.\n");
         EXPECT_EQ(dialog.shown, 0) << "no abort dialog without a printer";
+        ExpectWindowLayoutBack();
+    }
+}
+
+TEST_F(PrintJobTest, AnEntryLongerThanItsBufferIsRefusedNotCut)
+{
+    // The entry is read into 80 bytes. Cut there, a PDF port would name
+    // another file of the folder, which the job would then replace.
+    const std::string driver = "PDF file,PDF,";
+    const size_t folderPart = (folder.path() / "").string().size() + driver.size() + std::string(".pdf").size();
+    ASSERT_LT(folderPart, 79u) << "the test folder's path is too long for this test";
+    for (const size_t entryLength : {size_t{79}, size_t{80}, size_t{120}}) {
+        const fs::path pdf = folder.path() / (std::string(entryLength - folderPart, 'c') + ".pdf");
+        const std::string entry = driver + pdf.string();
+        ASSERT_EQ(entry.size(), entryLength);
+        UsePrinter(entry);
+        RecordingMessages shown;
+        RecordingAbortDialog dialog;
+        RunPrintJob(dialog, shown);
+        std::vector<std::string> written;
+        for (const fs::directory_entry& file : fs::directory_iterator(folder.path()))
+            if (file.path().extension() != ".dat") written.push_back(file.path().filename().string());
+        if (entryLength < 80) {
+            EXPECT_TRUE(shown.texts.empty()) << entryLength;
+            EXPECT_EQ(written, std::vector<std::string>{pdf.filename().string()}) << entryLength;
+            fs::remove(pdf);
+        } else {
+            ASSERT_EQ(shown.texts.size(), 1u) << entryLength;
+            EXPECT_EQ(shown.texts[0], std::string(kPrinterSetupFailed));
+            EXPECT_TRUE(written.empty()) << entryLength << ": " << written.front();
+            EXPECT_EQ(dialog.shown, 0);
+        }
         ExpectWindowLayoutBack();
     }
 }
