@@ -82,6 +82,16 @@ void ApplyState(const MenuItem& item)
     item.action->setEnabled((item.flags & (MF_GRAYED | MF_DISABLED)) == 0);
 }
 
+// The desktop flips a checkable action's mark when it is clicked; the mark
+// is the program's to change, so the item's own state is shown again.
+void ShowOwnState(HMENU menu, const QAction* action)
+{
+    MenuRecord* record = Find(menu);
+    if (!record) return;
+    for (const MenuItem& item : record->items)
+        if (item.action == action) ApplyState(item);
+}
+
 void ShowItem(HMENU menu, MenuItem& item);
 
 // Gives a popup its desktop menu and its items their actions.
@@ -91,6 +101,8 @@ QMenu* PopupWidget(HMENU popup, const std::string& title)
     if (!record) return nullptr;
     if (!record->popupWidget) {
         record->popupWidget = std::make_unique<QMenu>();
+        // Every separator of the menu shows, also one that ends a popup.
+        record->popupWidget->setSeparatorsCollapsible(false);
         record->container = record->popupWidget.get();
         for (MenuItem& item : record->items) ShowItem(popup, item);
     }
@@ -113,7 +125,9 @@ void ShowItem(HMENU menu, MenuItem& item)
             item.action->setSeparator(true);
         } else {
             const uint16_t id = item.id;
-            QObject::connect(item.action, &QAction::triggered, [menu, id] {
+            const QAction* action = item.action;
+            QObject::connect(item.action, &QAction::triggered, [menu, id, action] {
+                ShowOwnState(menu, action);
                 if (HWND owner = OwnerWindow(menu)) PostMessage(owner, WM_COMMAND, id, 0);
             });
         }

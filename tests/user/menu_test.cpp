@@ -93,6 +93,32 @@ TEST_F(MenuTest, ClickingAnItemPostsItsCommandToTheWindow)
     EXPECT_EQ(SeenMessages()[0].wParam, 150);
 }
 
+TEST_F(MenuTest, AClickLeavesTheMarksToTheProgram)
+{
+    // The recording window changes no mark: a checked item stays checked
+    // and an unchecked one unchecked on the desktop, as in the menu.
+    CheckMenuItem(menu_, 140, MF_CHECKED);
+    const HMENU chartType = GetSubMenu(menu_, 2);
+    for (int16_t position : {0, 1}) {
+        QAction* item = MenuItemAction(chartType, position);
+        const bool checked = GetMenuState(chartType, static_cast<uint16_t>(position), MF_BYPOSITION) & MF_CHECKED;
+        item->trigger();
+        PumpMessages();
+        EXPECT_EQ(item->isChecked(), checked) << "position " << position;
+    }
+    EXPECT_EQ(SeenMessages().size(), 2u);
+}
+
+TEST_F(MenuTest, ASeparatorAtThePopupsEndIsShown)
+{
+    // The Scope popup of an empty document ends in its separator.
+    QMenu* scope = qobject_cast<QMenu*>(MenuItemAction(menu_, 1)->menu());
+    ASSERT_NE(scope, nullptr);
+    scope->popup(QPoint(0, 0));
+    EXPECT_FALSE(scope->actionGeometry(MenuItemAction(GetSubMenu(menu_, 1), 1)).isEmpty());
+    scope->hide();
+}
+
 TEST(MenuResourcesTest, UnknownNamesGiveNothing)
 {
     EXPECT_FALSE(LoadMenu(HINSTANCE{}, "NoSuchMenu"));
