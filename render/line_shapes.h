@@ -13,8 +13,8 @@
 //   - an offset is sin or cos of that angle times half the width, truncated
 //     toward zero;
 //   - ArrowSegment's length is the double square root rounded to a float.
-// A zero-length segment has no direction: TaperedSegment and ArrowSegment
-// draw nothing for it and SegmentOffset gives no offset.
+// A zero-length segment has no direction: ThickSegment, TaperedSegment and
+// ArrowSegment draw nothing for it and SegmentOffset gives no offset.
 
 #include <cstdint>
 

@@ -124,8 +124,10 @@ void DrawDiamonds(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPositio
 {
     SelectBlackOutline(w);
     const SegmentOffsetPair offset = SegmentOffset(x1, y1, x2, y2, w);
-    const int32_t mx = Low16((x1 + x2) / 2);
-    const int32_t my = Low16((y1 + y2) / 2);
+    // The midpoint is 16-bit arithmetic: the sum wraps to 16 bits before it
+    // is halved.
+    const int32_t mx = Low16(x1 + x2) / 2;
+    const int32_t my = Low16(y1 + y2) / 2;
     const POINT diamond[] = {
         {x1, y1},
         {Low16(mx - offset.ox), Low16(my + offset.oy)},

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <vector>
+
 #include "bars/bar_chart.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_diagnostics.h"
@@ -155,6 +157,42 @@ TEST_P(ShapeStackClip, CutsTheLastShapeAtTheZeroLineAndThreeUnitsBesideTheBar)
     else
         EXPECT_FALSE(canvas.changedOutside(97, 47, 143, 200));
     EXPECT_TRUE(canvas.changedInside(100, 195, 140, 200)) << "the last shape reaches the zero line";
+}
+
+// With every handle in use the frame's region cannot be made: the bar stays
+// empty and the clip in force before (all but the bottom rows) stays.
+TEST_P(ShapeStackClip, DrawsNothingAndKeepsTheClipWhenNoRegionCanBeMade)
+{
+    ResetForBarTest();
+    Canvas canvas(300, 300);
+    const HRGN earlier = CreateRectRgn(0, 0, 300, 250);
+    SelectClipRgn(canvas.dc(), earlier);
+    DrawContext.pen = CreatePen(PS_SOLID, 0, 0x00000000);
+    DrawContext.brush = CreateSolidBrush(0x000000FF);
+    DrawContext.lightBrush = CreateSolidBrush(LighterShade(0x000000FF));
+    DrawContext.darkBrush = CreateSolidBrush(DarkerShade(0x000000FF));
+    const HPEN oldPen = SelectObject(canvas.dc(), DrawContext.pen);
+    const HBRUSH oldBrush = SelectObject(canvas.dc(), DrawContext.brush);
+
+    std::vector<HRGN> filler;
+    for (HRGN region = CreateRectRgn(0, 0, 1, 1); region; region = CreateRectRgn(0, 0, 1, 1))
+        filler.push_back(region);
+    DrawBarStyle(GetParam(), 100, 50, 140, 200);
+    for (const HRGN region : filler)
+        DeleteObject(region);
+    EXPECT_FALSE(canvas.changedInside(0, 0, 299, 299)) << "nothing drawn";
+
+    SelectObject(canvas.dc(), GetStockObject(WHITE_BRUSH));
+    Rectangle(canvas.dc(), 0, 0, 300, 300);
+    EXPECT_EQ(canvas.at(5, 5), 0xFFFFFFFFu);
+    EXPECT_EQ(canvas.at(5, 270), kGrey) << "the earlier clip is still in force";
+
+    SelectObject(canvas.dc(), oldBrush);
+    SelectObject(canvas.dc(), oldPen);
+    SelectClipRgn(canvas.dc(), HRGN{});
+    for (const HGDIOBJ object : {HGDIOBJ(DrawContext.pen), HGDIOBJ(DrawContext.brush), HGDIOBJ(DrawContext.lightBrush),
+                                 HGDIOBJ(DrawContext.darkBrush), HGDIOBJ(earlier)})
+        DeleteObject(object);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapeStacks, ShapeStackClip, testing::Values(4, 5, 6, 8, 9, 10, 11, 13));

@@ -119,12 +119,22 @@ TEST_F(LoaderTest, ColumnDefaultsDependOnTheRowCount)
     columns[0].style = 5;
     columns[0].barWidthPercent = 40;
     columns[1].transposed = 1;
-    for (auto [rows, lineWidth, pointSize] : {std::tuple{50, -2, -1}, std::tuple{51, 0, 0}}) {
-        ASSERT_EQ(Load(Rows(rows, "1 2")), LoadOk);
+    const struct {
+        const char* what;
+        std::string contents;
+        int16_t lineWidth, pointSize;
+    } cases[] = {
+        {"50 rows", Rows(50, "1 2"), -2, -1},
+        {"51 rows", Rows(51, "1 2"), 0, 0},
+        // The defaults follow the rows stored, not the lines the count pass saw.
+        {"51 lines, one dropped by a ';'", Rows(50, "1 2") + "3 ;x\n", -2, -1},
+    };
+    for (const auto& [what, contents, lineWidth, pointSize] : cases) {
+        ASSERT_EQ(Load(contents), LoadOk) << what;
         for (int c = 0; c < 2; ++c) {
             const DataColumn& column = columns[static_cast<size_t>(c)];
-            EXPECT_EQ(column.lineWidth, lineWidth) << rows << " rows";
-            EXPECT_EQ(column.pointSize, pointSize) << rows << " rows";
+            EXPECT_EQ(column.lineWidth, lineWidth) << what;
+            EXPECT_EQ(column.pointSize, pointSize) << what;
             EXPECT_EQ(column.chartKind, ChartKind::Point);
             EXPECT_EQ(column.style, 0);
             EXPECT_EQ(column.barWidthPercent, 100);

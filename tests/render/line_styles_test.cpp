@@ -134,6 +134,10 @@ TEST_F(LineStyleTable, DiamondsAreOutlinedInBlackAboutTheMidpoint)
     // Up to thickness 2 the diamond keeps the caller's pen.
     EXPECT_EQ(Recorded([] { DrawLineStyle(9, 0, 0, 101, 0, MiddleSegment, 2); }),
               "POLYGON 0,0 50,0 101,0 50,0 0,0\n");
+    // The midpoint's sum is 16-bit: far out on the coordinate range it wraps
+    // before it is halved (40100 is -25436, halved -12718).
+    EXPECT_EQ(Recorded([] { DrawLineStyle(9, 20000, 20000, 20100, 20100, MiddleSegment, 2); }),
+              "POLYGON 20000,20000 -12718,-12718 20100,20100 -12718,-12718 20000,20000\n");
 }
 
 }  // namespace
