@@ -7,6 +7,7 @@
 #include "render/draw_context.h"
 #include "render/line_chart.h"
 #include "render/point_chart.h"
+#include "render/preview_line.h"
 
 namespace {
 
@@ -115,13 +116,7 @@ void DrawLinePreview(HWND dialog, int16_t style, int16_t thickness)
     if (!drawing.dc()) return;
     const RedOnWhite objects(drawing.dc());
     if (!StyleFitsKind(style, ChartKind::Line)) return;
-    DrawContext.seriesRowCount = 4;  // the preview stands for a line through four rows
-    DrawContext.currentRow = 1;
-    DrawLineStyle(style, 20, 260, 120, 310, FirstSegment, thickness);
-    DrawContext.currentRow = 2;
-    DrawLineStyle(style, 120, 310, 220, 270, MiddleSegment, thickness);
-    DrawContext.currentRow = 3;
-    DrawLineStyle(style, 220, 270, 320, 250, LastSegment, thickness);
+    DrawPreviewLine(style, thickness);
 }
 
 void DrawBarPreview(HWND dialog, int16_t style)

@@ -14,6 +14,7 @@
 #include "platform/user/window.h"
 #include "render/draw_context.h"
 #include "render/line_chart.h"
+#include "render/preview_line.h"
 #include "render/point_chart.h"
 #include "resources/dialog_ids.h"
 #include "tests/options/dialog_test_support.h"
@@ -142,13 +143,7 @@ QImage ExpectedLinePreview(QSize size, int16_t style, int16_t thickness)
 {
     return DrawnLikeDialog(size, [=](HDC dc) {
         DrawRedOnWhite(dc, [=] {
-            DrawContext.seriesRowCount = 4;
-            DrawContext.currentRow = 1;
-            DrawLineStyle(style, 20, 260, 120, 310, FirstSegment, thickness);
-            DrawContext.currentRow = 2;
-            DrawLineStyle(style, 120, 310, 220, 270, MiddleSegment, thickness);
-            DrawContext.currentRow = 3;
-            DrawLineStyle(style, 220, 270, 320, 250, LastSegment, thickness);
+            DrawPreviewLine(style, thickness);
         });
     });
 }

@@ -3,6 +3,7 @@
 // stream was checked against a drawing of it before it was frozen.
 
 #include "render/line_chart.h"
+#include "render/preview_line.h"
 
 #include "tests/render/render_test_support.h"
 
@@ -28,13 +29,7 @@ std::string PreviewRecorded(int16_t style, int16_t thickness)
     const std::string dump = Recorded([&] {
         SelectObject(DrawContext.hdc, brush);
         SelectObject(DrawContext.hdc, pen);
-        DrawContext.seriesRowCount = 4;
-        DrawContext.currentRow = 1;
-        DrawLineStyle(style, 20, 260, 120, 310, FirstSegment, thickness);
-        DrawContext.currentRow = 2;
-        DrawLineStyle(style, 120, 310, 220, 270, MiddleSegment, thickness);
-        DrawContext.currentRow = 3;
-        DrawLineStyle(style, 220, 270, 320, 250, LastSegment, thickness);
+        DrawPreviewLine(style, thickness);
     });
     DeleteObject(pen);
     DeleteObject(brush);
