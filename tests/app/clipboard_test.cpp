@@ -13,6 +13,7 @@
 #include "render/draw_context.h"
 #include "render/render_chart.h"
 #include "tests/app/window_program_fixture.h"
+#include "tests/support/outside_programs.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -277,20 +278,17 @@ TEST_F(ClipboardTest, AnotherProgramsCopyReleasesOursAndEveryCopyFreesTheLast)
 // libwmf, a reader that is not ours, opens the picture as pasted.
 TEST_F(ClipboardTest, TheClipboardsWmfOpensInWmf2Svg)
 {
-    if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "wmf2svg is not installed (Debian package libwmf-bin)";
+    if (!ProgramInstalled("wmf2svg")) GTEST_SKIP() << "wmf2svg is not installed (Debian package libwmf-bin)";
     StartWithChart();
     copyBitmap = copyMetafile = 1;
     Command(220);
-    const std::filesystem::path wmf = files_.path() / "pasted.wmf", svg = files_.path() / "pasted.svg";
+    const std::filesystem::path wmf = files_.path() / "pasted.wmf";
     const QByteArray bytes = Offered(kOfficeWmfMimeType);
     std::ofstream(wmf, std::ios::binary).write(bytes.constData(), bytes.size());
-    const std::string command = "wmf2svg -o '" + svg.string() + "' '" + wmf.string() + "' 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream output(svg);
-    const std::string text((std::istreambuf_iterator<char>(output)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("<svg"), std::string::npos);
-    EXPECT_NE(text.find("rect"), std::string::npos) << text.substr(0, 400);
+    const Wmf2SvgRun converted = RunWmf2Svg(wmf, files_.path());
+    ASSERT_EQ(converted.status, 0) << converted.errors;
+    EXPECT_NE(converted.svg.find("<svg"), std::string::npos);
+    EXPECT_NE(converted.svg.find("rect"), std::string::npos) << converted.svg.substr(0, 400);
 }
 
 }  // namespace

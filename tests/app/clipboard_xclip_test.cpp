@@ -3,15 +3,13 @@
 // xvfb-run or xclip is missing.
 
 #include "options/system_options_dialog.h"
+#include "tests/support/outside_programs.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,22 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-int RunShell(const std::string& command)
-{
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-bool Installed(const std::string& program) { return RunShell("command -v " + program + " >/dev/null 2>&1") == 0; }
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 const std::string kOfficeWmf = "application/x-openoffice-wmf;windows_formatname=\"Image WMF\"";
 const std::string kExample = VANTREL_EXAMPLES "/sales.dat";
@@ -52,33 +34,33 @@ protected:
 
     void SetUp() override
     {
-        if (!Installed("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-        if (!Installed("xclip")) GTEST_SKIP() << "xclip is not installed";
+        if (!ProgramInstalled("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+        if (!ProgramInstalled("xclip")) GTEST_SKIP() << "xclip is not installed";
     }
 
     fs::path File(const std::string& name) const { return folder.path() / name; }
-    std::string Log() const { return ReadFile(File("log.txt")); }
+    std::string Log() const { return ReadWholeFile(File("log.txt")); }
 
     // seed: a file that xclip puts on the clipboard as image/png before the
     // program starts, so that what the copy leaves behind is seen.
     void CopyAndPaste(const std::vector<Paste>& pastes, const std::string& seed = {})
     {
-        const std::string ready = Quoted(File("ready").string());
+        const std::string ready = ShellQuoted(File("ready").string());
         std::ofstream script(File("run.sh"));
         script << "unset QT_QPA_PLATFORM WAYLAND_DISPLAY\n";
         if (!seed.empty())
-            script << "xclip -selection clipboard -t image/png -i " << Quoted(seed) << "\n";
-        script << Quoted(CLIPBOARD_OWNER) << " " << Quoted(kExample) << " " << ready << " &\n"
+            script << "xclip -selection clipboard -t image/png -i " << ShellQuoted(seed) << "\n";
+        script << ShellQuoted(CLIPBOARD_OWNER) << " " << ShellQuoted(kExample) << " " << ready << " &\n"
                << "owner=$!\n"
                << "for i in $(seq 300); do [ -e " << ready << " ] && break; sleep 0.1; done\n";
         for (const Paste& paste : pastes)
-            script << "timeout 20 xclip -selection clipboard -t " << Quoted(paste.target) << " -o > "
-                   << Quoted(File(paste.file).string()) << "\n";
+            script << "timeout 20 xclip -selection clipboard -t " << ShellQuoted(paste.target) << " -o > "
+                   << ShellQuoted(File(paste.file).string()) << "\n";
         script << "kill $owner 2>/dev/null; wait $owner 2>/dev/null\n"
                << "exit 0\n";
         script.close();
-        RunShell("xvfb-run -a -s '-screen 0 1024x768x24' sh " + Quoted(File("run.sh").string()) + " >" +
-                 Quoted(File("log.txt").string()) + " 2>&1");
+        RunShell("xvfb-run -a -s '-screen 0 1024x768x24' sh " + ShellQuoted(File("run.sh").string()) + " >" +
+                 ShellQuoted(File("log.txt").string()) + " 2>&1");
         ASSERT_TRUE(fs::exists(File("ready"))) << "the program did not copy: " << Log();
     }
 
@@ -89,8 +71,8 @@ protected:
 TEST_F(ClipboardXclipTest, AnotherProcessReadsTheImageAndTheMetafileOfOurCopy)
 {
     const fs::path expected = File("expected.png");
-    ASSERT_EQ(RunShell(Quoted(VANTREL_EXECUTABLE) + " --export " + Quoted(expected.string()) + " --size 640x480 " +
-                       Quoted(kExample)),
+    ASSERT_EQ(RunShell(ShellQuoted(VANTREL_EXECUTABLE) + " --export " + ShellQuoted(expected.string()) + " --size 640x480 " +
+                       ShellQuoted(kExample)),
               0);
     CopyAndPaste({{"TARGETS", "targets.txt"},
                   {"image/png", "pasted.png"},
@@ -98,7 +80,7 @@ TEST_F(ClipboardXclipTest, AnotherProcessReadsTheImageAndTheMetafileOfOurCopy)
                   {"image/x-wmf", "plain.wmf"},
                   {"image/svg+xml", "pasted.svg"}});
 
-    const std::string targets = ReadFile(File("targets.txt"));
+    const std::string targets = ReadWholeFile(File("targets.txt"));
     for (const std::string& name : {std::string("image/png"), kOfficeWmf, std::string("image/x-wmf"),
                                     std::string("image/svg+xml")})
         EXPECT_NE(targets.find(name), std::string::npos) << name << " not in:\n" << targets;
@@ -110,22 +92,18 @@ TEST_F(ClipboardXclipTest, AnotherProcessReadsTheImageAndTheMetafileOfOurCopy)
     EXPECT_EQ(pasted.convertToFormat(QImage::Format_RGB32), exported.convertToFormat(QImage::Format_RGB32))
         << "the pasted bitmap is not the chart of the window's client area";
 
-    const std::string wmf = ReadFile(File("pasted.wmf"));
+    const std::string wmf = ReadWholeFile(File("pasted.wmf"));
     ASSERT_GT(wmf.size(), 22u);
     EXPECT_EQ(wmf.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4)) << "no placeable header";
-    EXPECT_EQ(ReadFile(File("plain.wmf")), wmf);
-    EXPECT_NE(ReadFile(File("pasted.svg")).find("<svg"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(File("plain.wmf")), wmf);
+    EXPECT_NE(ReadWholeFile(File("pasted.svg")).find("<svg"), std::string::npos);
 
     // The metafile as pasted, read by a program that is not ours.
-    if (!Installed("wmf2svg")) GTEST_SKIP() << "wmf2svg is not installed (Debian package libwmf-bin)";
-    const fs::path converted = File("converted.svg");
-    EXPECT_EQ(RunShell("wmf2svg -o " + Quoted(converted.string()) + " " + Quoted(File("pasted.wmf").string()) +
-                       " 2>" + Quoted(File("wmf2svg.txt").string())),
-              0)
-        << ReadFile(File("wmf2svg.txt"));
-    const std::string svg = ReadFile(converted);
-    EXPECT_NE(svg.find("<svg"), std::string::npos) << ReadFile(File("wmf2svg.txt"));
-    EXPECT_NE(svg.find("rect"), std::string::npos) << svg.substr(0, 400);
+    if (!ProgramInstalled("wmf2svg")) GTEST_SKIP() << "wmf2svg is not installed (Debian package libwmf-bin)";
+    const Wmf2SvgRun converted = RunWmf2Svg(File("pasted.wmf"), folder.path());
+    EXPECT_EQ(converted.status, 0) << converted.errors;
+    EXPECT_NE(converted.svg.find("<svg"), std::string::npos) << converted.errors;
+    EXPECT_NE(converted.svg.find("rect"), std::string::npos) << converted.svg.substr(0, 400);
 }
 
 // With both clipboard boxes of the system options off, the copy still empties
@@ -141,11 +119,11 @@ TEST_F(ClipboardXclipTest, WithBothFormatsOffTheCopyLeavesTheClipboardEmpty)
 
     CopyAndPaste({{"TARGETS", "targets.txt"}, {"image/png", "pasted.png"}}, seed.string());
 
-    const std::string targets = ReadFile(File("targets.txt"));
+    const std::string targets = ReadWholeFile(File("targets.txt"));
     for (const std::string& name : {std::string("image/png"), kOfficeWmf, std::string("image/x-wmf"),
                                     std::string("image/svg+xml")})
         EXPECT_EQ(targets.find(name), std::string::npos) << name << " in:\n" << targets;
-    EXPECT_EQ(ReadFile(File("pasted.png")), "") << "the clipboard still holds a picture";
+    EXPECT_EQ(ReadWholeFile(File("pasted.png")), "") << "the clipboard still holds a picture";
 }
 
 }  // namespace

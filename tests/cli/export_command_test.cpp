@@ -9,6 +9,7 @@
 #include "render/draw_context.h"
 #include "render/render_chart.h"
 #include "tests/cli/run_vantrel.h"
+#include "tests/support/outside_programs.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
@@ -94,14 +95,13 @@ TEST_F(ExportTest, TheSvgCarriesItsPhysicalSize)
 
 TEST_F(ExportTest, OtherProgramsReadTheMetafiles)
 {
-    if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "wmf2svg is not installed";
+    if (!ProgramInstalled("wmf2svg")) GTEST_SKIP() << "wmf2svg is not installed";
     for (std::string options : {"", "--kind point --point-size -3", "--no-grid --bar-width 40 --style 9",
                                 "--kind line --style 7 --line-width -3"}) {
         fs::path out = files.path() / "chart.wmf";
         ASSERT_EQ(Vantrel("--export " + out.string() + " " + options + " " + data).status, 0) << options;
-        std::string command = "wmf2svg -o " + (files.path() / "chart.svg").string() + " " + out.string() + " 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << options;
+        const Wmf2SvgRun converted = RunWmf2Svg(out, files.path());
+        EXPECT_EQ(converted.status, 0) << options << ": " << converted.errors;
     }
 }
 

@@ -5,30 +5,20 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/gdi/metafile.h"
 #include "tests/gdi/scene.h"
+#include "tests/support/outside_programs.h"
 
 namespace {
 
-bool OnPath(const std::string& program)
-{
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');)
-        if (!folder.empty() && std::filesystem::exists(std::filesystem::path(folder) / program)) return true;
-    return false;
-}
-
 TEST(Wmf2Svg, ReadsASavedRecording)
 {
-    if (!OnPath("wmf2svg")) GTEST_SKIP() << "wmf2svg is not installed (Debian package libwmf-bin)";
+    if (!ProgramInstalled("wmf2svg")) GTEST_SKIP() << "wmf2svg is not installed (Debian package libwmf-bin)";
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("vantrel-gdi-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + std::to_string(std::rand()));
     std::filesystem::create_directories(folder);
-    const auto wmf = folder / "scene.wmf", svg = folder / "scene.svg";
+    const auto wmf = folder / "scene.wmf";
 
     const HDC dc = CreateMetaFile(nullptr);
     gdi_test::DrawScene(dc);
@@ -36,19 +26,12 @@ TEST(Wmf2Svg, ReadsASavedRecording)
     ASSERT_TRUE(SaveMetaFileFile(metafile, wmf));
     DeleteMetaFile(metafile);
 
-    const std::string command = "wmf2svg -o '" + svg.string() + "' '" + wmf.string() + "' 2>'" +
-                                (folder / "errors.txt").string() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    std::ifstream output(svg);
-    std::stringstream text;
-    text << output.rdbuf();
-    std::ifstream errors(folder / "errors.txt");
-    std::stringstream errorText;
-    errorText << errors.rdbuf();
-    EXPECT_NE(text.str().find("<svg"), std::string::npos) << errorText.str();
-    EXPECT_NE(text.str().find("ellipse"), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("polygon"), std::string::npos) << text.str();
-    EXPECT_EQ(errorText.str(), "");
+    const Wmf2SvgRun converted = RunWmf2Svg(wmf, folder);
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_NE(converted.svg.find("<svg"), std::string::npos) << converted.errors;
+    EXPECT_NE(converted.svg.find("ellipse"), std::string::npos) << converted.svg;
+    EXPECT_NE(converted.svg.find("polygon"), std::string::npos) << converted.svg;
+    EXPECT_EQ(converted.errors, "");
     std::filesystem::remove_all(folder);
 }
 

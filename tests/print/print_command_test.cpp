@@ -4,13 +4,12 @@
 
 #include "app/document.h"
 #include "tests/print/print_test_support.h"
+#include "tests/support/outside_programs.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -41,10 +40,7 @@ CommandRun PrintCommand(std::vector<std::string> arguments, const TemporaryFolde
     ::dup2(saved, STDERR_FILENO);
     ::close(saved);
     std::fclose(file);
-    std::ifstream in(capture);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.errors = text.str();
+    run.errors = ReadWholeFile(capture);
     return run;
 }
 

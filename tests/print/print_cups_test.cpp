@@ -12,13 +12,13 @@
 #include "platform/kernel/cups_default_destination.h"
 #include "print/print_page_layout.h"
 #include "tests/print/print_test_support.h"
+#include "tests/support/outside_programs.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -42,8 +42,7 @@ std::set<fs::path> PdfFilesIn(const fs::path& folder)
 // last: until then the file is still being written.
 bool PdfComplete(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = ReadWholeFile(file);
     const size_t marker = text.rfind("%%EOF");
     return marker != std::string::npos && text.size() - marker <= 8;
 }
