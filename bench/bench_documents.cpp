@@ -1,5 +1,7 @@
 #include "bench/bench_documents.h"
 
+#include "bench/bench_folder.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,27 +13,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class BenchFolder {
-public:
-    BenchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vantrel-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        path = pattern;
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
-
 fs::path Folder()
 {
-    static BenchFolder folder;
-    return folder.path;
+    static const BenchFolder folder("vantrel-bench");
+    return folder.path();
 }
 
 // One token in one of the forms data files hold: plain and signed integers,

@@ -5,6 +5,7 @@
 // whose recording is far too big for memory).
 
 #include "app/document.h"
+#include "bench/bench_folder.h"
 #include "bench/chart_bench_support.h"
 #include "data/loader.h"
 #include "options/color_schemes.h"
@@ -25,29 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The settings folder of the run: the built-in schemes are seeded into a
-// fresh settings file, as on a first start, and removed at exit.
-class BenchConfigHome {
-public:
-    BenchConfigHome()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vantrel-render-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        path = pattern;
-        ::setenv("XDG_CONFIG_HOME", path.c_str(), 1);
-    }
-    ~BenchConfigHome()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
-
 const BenchConfigHome& ConfigHome()
 {
-    static const BenchConfigHome home;
+    static const BenchConfigHome home("vantrel-render-bench");
     return home;
 }
 
@@ -62,7 +43,7 @@ ChartDocument Generate(const char* name, int columnCount, int rowCount)
 {
     std::mt19937 random(20261222);
     std::uniform_int_distribution<int> tenths(-500, 999);
-    const fs::path path = ConfigHome().path / name;
+    const fs::path path = ConfigHome().path() / name;
     std::ofstream file(path, std::ios::binary);
     std::string line;
     char value[16];
@@ -154,7 +135,7 @@ void RecordIntoFile(benchmark::State& state, const ChartDocument& (*document)(),
         state.SkipWithError("the document did not load");
         return;
     }
-    const fs::path path = ConfigHome().path / "chart.wmf";
+    const fs::path path = ConfigHome().path() / "chart.wmf";
     std::uintmax_t bytes = 0;
     for (auto _ : state) {
         const HMETAFILE metafile = RecordChart(path.c_str());

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/window_globals.h"
 #include "bench/bench_documents.h"
+#include "bench/bench_folder.h"
 #include "data/loader.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/message_queue.h"
@@ -26,26 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh settings folder: the built-in schemes are seeded as on a first start.
-class BenchConfigHome {
-public:
-    BenchConfigHome()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vantrel-window-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-        ::setenv("XDG_CONFIG_HOME", path_.c_str(), 1);
-    }
-    ~BenchConfigHome()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-
-private:
-    fs::path path_;
-};
 
 void CloseProgram()
 {
@@ -103,7 +84,7 @@ BENCHMARK(RepaintLargestAfterResize)->ArgName("polling")->Arg(1)->Arg(0)->Unit(b
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const BenchConfigHome config;
+    const BenchConfigHome config("vantrel-window-bench");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
