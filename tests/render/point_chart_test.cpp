@@ -72,11 +72,7 @@ TEST_F(PointChart, SelectsTheBrushAndThenThePenBackOutsideARecording)
     DrawContext.recordingMetafile = 0;
     const std::vector<std::string> lines = Lines(DrawColumn({0, 1}));
     ASSERT_EQ(lines.size(), 12u);
-    // The recording's first objects are the stock white brush and black pen.
-    EXPECT_EQ(lines[6], "CREATEBRUSHINDIRECT style=0 color=0x00FFFFFF hatch=0");
-    EXPECT_EQ(lines[7], "SELECTOBJECT 2");
-    EXPECT_EQ(lines[8], "CREATEPENINDIRECT style=0 width=0,0 color=0x00000000");
-    EXPECT_EQ(lines[9], "SELECTOBJECT 3");
+    ExpectStockBrushThenPenSelectedBack(lines, 6);
     EXPECT_EQ(lines[10], "DELETEOBJECT 1");
     EXPECT_EQ(lines[11], "DELETEOBJECT 0");
 }

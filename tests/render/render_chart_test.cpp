@@ -160,10 +160,7 @@ TEST_F(RenderChartTest, FillSelectsTheBrushAndThenThePenBackOutsideARecording)
     const std::vector<std::string> lines =
         Lines(Recorded([] { FillRectColor(5, 8, 10, 20, 0x00123456); }));
     ASSERT_EQ(lines.size(), 10u);
-    EXPECT_EQ(lines[5], "CREATEBRUSHINDIRECT style=0 color=0x00FFFFFF hatch=0");
-    EXPECT_EQ(lines[6], "SELECTOBJECT 2");
-    EXPECT_EQ(lines[7], "CREATEPENINDIRECT style=0 width=0,0 color=0x00000000");
-    EXPECT_EQ(lines[8], "SELECTOBJECT 3");
+    ExpectStockBrushThenPenSelectedBack(lines, 5);
     EXPECT_EQ(lines[9], "DELETEOBJECT 0");
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -109,6 +110,18 @@ inline std::string JoinLines(std::initializer_list<std::string> lines)
     for (const std::string& line : lines)
         text += line + "\n";
     return text;
+}
+
+// Outside a recording, the drawing selects the window's brush and pen back;
+// in a metafile those are the stock white brush and black pen, recorded as
+// created objects (slots 2 and 3): these four lines from `at` on.
+inline void ExpectStockBrushThenPenSelectedBack(const std::vector<std::string>& lines, std::size_t at)
+{
+    ASSERT_GE(lines.size(), at + 4);
+    EXPECT_EQ(lines[at], "CREATEBRUSHINDIRECT style=0 color=0x00FFFFFF hatch=0");
+    EXPECT_EQ(lines[at + 1], "SELECTOBJECT 2");
+    EXPECT_EQ(lines[at + 2], "CREATEPENINDIRECT style=0 width=0,0 color=0x00000000");
+    EXPECT_EQ(lines[at + 3], "SELECTOBJECT 3");
 }
 
 inline bool StartsWith(const std::string& text, const std::string& prefix)
