@@ -1,7 +1,7 @@
 #include "app/copy_chart.h"
 
 #include "app/command_ids.h"
-#include "app/document.h"
+#include "document/document.h"
 #include "app/window_globals.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"

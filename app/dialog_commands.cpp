@@ -1,13 +1,13 @@
 #include "app/dialog_commands.h"
 
-#include "app/document.h"
+#include "document/document.h"
 #include "app/scheme_menu.h"
 #include "app/window_globals.h"
 #include "data/open_data_file.h"
 #include "data/open_dialog.h"
 #include "options/chart_options_dialogs.h"
 #include "options/color_scheme_dialog.h"
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "options/grid_options_dialog.h"
 #include "options/system_options_dialog.h"
 #include "platform/user/dialog.h"
@@ -30,7 +30,7 @@ bool RunDialog(HWND window, const char* templateName, DLGPROC procedure)
 
 void RunOpenDataDialog(HWND window)
 {
-    if (RunDialog(window, fileopen_id::kTemplate, OPENDLG)) OpenDataFile(fileName.data());
+    if (RunDialog(window, fileopen_id::kTemplate, OPENDLG)) OpenDataFile(window, fileName.data());
 }
 
 void RunChartOptionsDialog(HWND window, const RECT& client)

@@ -2,7 +2,7 @@
 
 #include "app/command_ids.h"
 #include "app/commands.h"
-#include "app/document.h"
+#include "document/document.h"
 #include "app/about_window.h"
 #include "app/empty_state.h"
 #include "app/scheme_menu.h"
@@ -10,7 +10,7 @@
 #include "app/window_globals.h"
 #include "data/loader.h"
 #include "data/open_data_file.h"
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/private_profile.h"
 #include "platform/user/accelerator.h"
@@ -156,7 +156,7 @@ HWND StartWindowProgram(HINSTANCE instance, HINSTANCE previousInstance, std::spa
     CheckMenuItem(menu, command::AllColumns, MF_CHECKED);
     // Each name is one argument, blanks and all; every failure shows its
     // message before the window does.
-    for (const std::string& name : fileNames) OpenDataFile(name);
+    for (const std::string& name : fileNames) OpenDataFile(mainWindow, name);
     return mainWindow;
 }
 

@@ -1,6 +1,6 @@
 #include "app/print_window.h"
 
-#include "app/document.h"
+#include "document/document.h"
 #include "app/window_globals.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_controls.h"

@@ -1,7 +1,7 @@
 #include "app/scheme_menu.h"
 
 #include "app/command_ids.h"
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/user/menu.h"
 
 #include <cstring>

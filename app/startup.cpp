@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "print/print_job.h"
 #include "platform/kernel/private_profile.h"
 #include "render/draw_context.h"

@@ -2,7 +2,7 @@
 // What the program sets up when its main window is created, shared by the
 // window and the batch commands so that both draw the same chart.
 
-#include "app/document.h"
+#include "document/document.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 
 #include "bars/bar_chart.h"
 
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "render/coordinates.h"
 #include "render/draw_context.h"

@@ -2,7 +2,7 @@
 // Bar charts: the renderer, the bar style table and its dispatcher, the
 // colour shading of the bars and the random generator of the offset styles.
 
-#include "app/document.h"
+#include "document/document.h"
 #include "platform/gdi/colorref.h"
 #include "render/style_table.h"
 

@@ -11,7 +11,7 @@
 // bar. Values are generated straight into the column blocks, all positive
 // (the options dialog allows styles other than Simple Bars only then).
 
-#include "app/document.h"
+#include "document/document.h"
 #include "bench/chart_bench_support.h"
 #include "data/loader.h"
 

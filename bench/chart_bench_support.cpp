@@ -1,8 +1,8 @@
 #include "bench/chart_bench_support.h"
 
-#include "app/document.h"
+#include "document/document.h"
 #include "data/loader.h"
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/qt_bridge.h"

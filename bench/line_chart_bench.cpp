@@ -6,7 +6,7 @@
 // where many rows merge into the last joined point; and uniform noise, where
 // nearly every row draws a tall segment, the most work a line chart makes.
 
-#include "app/document.h"
+#include "document/document.h"
 #include "bench/chart_bench_support.h"
 #include "data/loader.h"
 

@@ -4,11 +4,11 @@
 // (in memory for the typical document, straight into a file for the largest,
 // whose recording is far too big for memory).
 
-#include "app/document.h"
+#include "document/document.h"
 #include "bench/bench_folder.h"
 #include "bench/chart_bench_support.h"
 #include "data/loader.h"
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/metafile.h"
 #include "render/draw_context.h"
 

@@ -2,7 +2,7 @@
 // painted chart of a typical document (6 x 200, bars), and the repaint after a
 // resize of the largest one (301 x 16384, bars) at about full-screen size.
 
-#include "app/document.h"
+#include "document/document.h"
 #include "app/main_window.h"
 #include "app/window_globals.h"
 #include "bench/bench_documents.h"

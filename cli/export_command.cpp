@@ -5,7 +5,7 @@
 #include "cli/batch_application.h"
 #include "cli/export_options.h"
 #include "data/loader.h"
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/picture_files.h"

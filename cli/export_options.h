@@ -1,7 +1,7 @@
 #pragma once
 // The options of `vantrel --export OUT [options] FILE`.
 
-#include "app/document.h"
+#include "document/document.h"
 
 #include <cstdint>
 #include <optional>

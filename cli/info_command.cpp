@@ -1,6 +1,6 @@
 #include "cli/info_command.h"
 
-#include "app/document.h"
+#include "document/document.h"
 #include "data/loader.h"
 
 #include <cerrno>

@@ -2,10 +2,9 @@
 // The data file loader: a count pass fixes the numbers of rows and columns,
 // one movable block per column is allocated and locked, a parse pass stores
 // the values and the value range, and every column gets its defaults.
-// Also the column block operations every reader of values brackets its reads
-// with.
 
-#include "app/document.h"
+#include "document/column_blocks.h"
+#include "document/document.h"
 
 #include <cstdint>
 #include <span>
@@ -14,8 +13,8 @@
 enum LoadResult : int16_t {
     LoadOk = 0,
     LoadOpenFailed = -1,  // the file cannot be opened (or read)
-    LoadNoMemory = -2,    // a column block cannot be allocated
-    LoadLockFailed = -3,  // a column block cannot be locked
+    LoadNoMemory = kBlockNoMemory,    // a column block cannot be allocated
+    LoadLockFailed = kBlockLockFailed,  // a column block cannot be locked
 };
 
 // At most this many rows are read: a column block is addressed by 16-bit
@@ -36,8 +35,3 @@ int16_t CountDataFile(const std::string& fileName, PlotLayout& layout, std::span
 // the rows actually stored, computes the value range and gives every column
 // barWidthPercent 100. Returns 0, or -1 when the file cannot be read.
 int16_t ParseDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns);
-
-int16_t AllocateColumns(PlotLayout& layout, std::span<DataColumn> columns);  // 0 or -2
-int16_t LockColumns(PlotLayout& layout, std::span<DataColumn> columns);      // 0 or -3
-void UnlockColumns(PlotLayout& layout, std::span<DataColumn> columns);
-int16_t FreeColumns(PlotLayout& layout, std::span<DataColumn> columns);      // 0

@@ -3,6 +3,10 @@
 // column items leave the Scope menu, the file loads (or the user hears why
 // not), the window is asked to repaint and the new columns are listed.
 
+#include "platform/user/user_types.h"
+
 #include <string>
 
-void OpenDataFile(const std::string& name);
+// window is the main window: its menu holds the Scope menu, it owns the
+// messages and it is repainted.
+void OpenDataFile(HWND window, const std::string& name);

@@ -3,7 +3,7 @@
 // columns[Scope], or columns[0] when Scope is all columns, and changes every
 // loaded column that Scope selects.
 
-#include "app/document.h"
+#include "document/document.h"
 
 #include <cstddef>
 #include <cstdint>

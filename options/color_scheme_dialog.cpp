@@ -1,6 +1,6 @@
 #include "options/color_scheme_dialog.h"
 
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_controls.h"

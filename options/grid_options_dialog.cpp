@@ -1,6 +1,6 @@
 #include "options/grid_options_dialog.h"
 
-#include "app/document.h"
+#include "document/document.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_controls.h"
 #include "resources/dialog_ids.h"

@@ -2,7 +2,7 @@
 // The point and line options dialogs are one dialog with different tables:
 // a style list (120), four radio buttons for a size code, and a preview.
 
-#include "app/document.h"
+#include "document/document.h"
 #include "platform/user/user_types.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "options/system_options_dialog.h"
 
-#include "app/document.h"
-#include "options/color_schemes.h"
+#include "document/document.h"
+#include "document/color_schemes.h"
 #include "platform/kernel/private_profile.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_controls.h"

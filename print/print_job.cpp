@@ -1,6 +1,6 @@
 #include "print/print_job.h"
 
-#include "app/document.h"
+#include "document/document.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer.h"
 #include "platform/kernel/profile.h"

@@ -1,6 +1,6 @@
 #include "render/grid_and_axes.h"
 
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "render/coordinates.h"
 #include "render/draw_context.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/document.h"
+#include "document/document.h"
 
 // Draws the zero line (for values below zero), the grid lines and the axes
 // in the scheme's grid colour into DrawContext.hdc.

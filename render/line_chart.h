@@ -4,7 +4,7 @@
 // built from filled shapes (render/line_shapes.h) by the routine of the
 // column's line style, one segment at a time.
 
-#include "app/document.h"
+#include "document/document.h"
 #include "render/style_table.h"
 
 #include <array>

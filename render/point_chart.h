@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/document.h"
+#include "document/document.h"
 #include "render/style_table.h"
 
 #include <array>

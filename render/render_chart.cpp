@@ -1,8 +1,8 @@
 #include "render/render_chart.h"
 
 #include "bars/bar_chart.h"
-#include "data/loader.h"
-#include "options/color_schemes.h"
+#include "document/column_blocks.h"
+#include "document/color_schemes.h"
 #include "render/fill_rect_color.h"
 #include "render/grid_and_axes.h"
 #include "render/line_chart.h"

@@ -2,7 +2,7 @@
 // Where values lie on the plot: the value axis runs from minValue on the
 // bottom edge to minValue + valueRange on the top edge.
 
-#include "app/document.h"
+#include "document/document.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // The About window, and a key press that cuts a long paint short.
 
-#include "app/document.h"
+#include "document/document.h"
 #include "data/open_data_file.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/qt_bridge.h"

@@ -2,8 +2,8 @@
 // real clipboard of Qt's offscreen platform: which formats are offered, what
 // they hold, and what happens when the clipboard cannot be had.
 
-#include "app/document.h"
-#include "options/color_schemes.h"
+#include "document/document.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/qt_bridge.h"

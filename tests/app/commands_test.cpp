@@ -1,8 +1,8 @@
 // The commands of the menu and the accelerators, through the clicks and keys
 // a user gives.
 
-#include "app/document.h"
-#include "options/color_schemes.h"
+#include "document/document.h"
+#include "document/color_schemes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_controls.h"
 #include "platform/user/help.h"

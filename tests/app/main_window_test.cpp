@@ -1,9 +1,9 @@
 // Start-up and the main window: the menu after start-up, files named on the
 // command line, the empty state, resizing, closing.
 
-#include "app/document.h"
+#include "document/document.h"
 #include "data/loader.h"
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/qt_bridge.h"
 #include "app/main_window.h"
 #include "platform/user/help.h"

@@ -1,7 +1,7 @@
 // Loading files from the window program: the Scope menu follows the
 // document, failures are reported, the scope stays.
 
-#include "app/document.h"
+#include "document/document.h"
 #include "data/open_data_file.h"
 #include "platform/user/menu.h"
 #include "tests/app/window_program_fixture.h"
@@ -27,7 +27,7 @@ TEST_F(WindowProgramTest, TheScopeMenuListsTheFirstEightColumnsOfEachLoad)
         int items;
     } loads[] = {{8, 8}, {3, 3}, {12, 8}, {1, 1}};
     for (const auto& load : loads) {
-        OpenDataFile(WriteDataFile("f" + std::to_string(load.columns) + ".dat", load.columns));
+        OpenDataFile(mainWindow, WriteDataFile("f" + std::to_string(load.columns) + ".dat", load.columns));
         EXPECT_EQ(layout.columnCount, load.columns);
         EXPECT_EQ(ItemTexts(1), ScopeTexts(load.items)) << load.columns << " columns";
         EXPECT_EQ(GetMenuItemID(Popup(1), static_cast<int16_t>(1 + load.items)), 4000 + load.items - 1);
@@ -38,7 +38,7 @@ TEST_F(WindowProgramTest, TheScopeMenuListsTheFirstEightColumnsOfEachLoad)
 TEST_F(WindowProgramTest, AFailedLoadEmptiesTheDocumentAndTheScopeMenu)
 {
     Start({WriteDataFile("five.dat", 5)});
-    OpenDataFile(files_.path().string() + "/missing.dat");
+    OpenDataFile(mainWindow, files_.path().string() + "/missing.dat");
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].type, MB_ICONINFORMATION);
     EXPECT_EQ(layout.columnCount, 0);
@@ -49,7 +49,7 @@ TEST_F(WindowProgramTest, ColumnItemsLeftByAnEmptiedDocumentAreNotListedTwice)
 {
     Start({WriteDataFile("five.dat", 5)});
     layout.columnCount = 0;  // what the copy that empties the document leaves
-    OpenDataFile(WriteDataFile("three.dat", 3));
+    OpenDataFile(mainWindow, WriteDataFile("three.dat", 3));
     EXPECT_EQ(ItemTexts(1), ScopeTexts(3));
 }
 
@@ -57,7 +57,7 @@ TEST_F(WindowProgramTest, TheScopeStaysOnItsColumnAcrossALoad)
 {
     Start({WriteDataFile("five.dat", 5)});
     Command(4001);
-    OpenDataFile(WriteDataFile("three.dat", 3));
+    OpenDataFile(mainWindow, WriteDataFile("three.dat", 3));
     EXPECT_EQ(Scope, 1);
     EXPECT_EQ(CheckedCommands(1), std::vector<int>{});
     EXPECT_EQ(columns[0].chartKind, currentKind);
@@ -66,15 +66,15 @@ TEST_F(WindowProgramTest, TheScopeStaysOnItsColumnAcrossALoad)
 TEST_F(WindowProgramTest, AFileCutToTheDocumentsLimitsIsReportedOnce)
 {
     Start();
-    OpenDataFile(WriteDataFile("wide.dat", 305, 3));
+    OpenDataFile(mainWindow, WriteDataFile("wide.dat", 305, 3));
     EXPECT_EQ(layout.columnCount, 301);
-    OpenDataFile(WriteDataFile("exactly.dat", 301, 3));
-    OpenDataFile(WriteDataFile("exactly-long.dat", 1, 16384));
+    OpenDataFile(mainWindow, WriteDataFile("exactly.dat", 301, 3));
+    OpenDataFile(mainWindow, WriteDataFile("exactly-long.dat", 1, 16384));
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].caption, "Vantrel!");
     EXPECT_EQ(boxes_[0].type, MB_ICONINFORMATION);
     EXPECT_NE(boxes_[0].text.find("16384 rows"), std::string::npos);
-    OpenDataFile(WriteDataFile("long.dat", 1, 16385));
+    OpenDataFile(mainWindow, WriteDataFile("long.dat", 1, 16385));
     EXPECT_EQ(layout.rowCount, 16384);
     EXPECT_EQ(boxes_.size(), 2u);
 }

@@ -3,7 +3,7 @@
 // patterns with and without a directory, typed names and the file they load,
 // the texts it refuses, Cancel and Close.
 
-#include "app/document.h"
+#include "document/document.h"
 #include "data/open_dialog.h"
 #include "platform/user/dialog.h"
 #include "resources/dialog_ids.h"

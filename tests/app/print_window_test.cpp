@@ -2,7 +2,7 @@
 // driver with its abort dialog, Cancel, the grey window while printing, the
 // commands dropped meanwhile, and the messages of a missing printer.
 
-#include "app/document.h"
+#include "document/document.h"
 #include "app/print_window.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_controls.h"

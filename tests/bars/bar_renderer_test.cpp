@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bars/bar_chart.h"
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_diagnostics.h"
 #include "platform/gdi/metafile.h"

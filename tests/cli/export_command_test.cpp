@@ -2,7 +2,7 @@
 // the drawing the program makes in memory, and its refusals.
 #include "app/startup.h"
 #include "data/loader.h"
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/metafile_dump.h"

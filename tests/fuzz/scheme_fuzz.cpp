@@ -2,7 +2,7 @@
 // to the scheme loader, and checks that nothing is written beyond a field
 // and that every colour is a plain 0x00BBGGRR value.
 
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // in scope, and the previews they draw with the style routines.
 
 #include "app/dialog_commands.h"
-#include "app/document.h"
+#include "document/document.h"
 #include "bars/bar_chart.h"
 #include "options/chart_options_dialogs.h"
 #include "platform/gdi/gdi.h"

@@ -2,7 +2,7 @@
 // and choosing by OK or by a double click.
 
 #include "options/color_scheme_dialog.h"
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/window.h"
 #include "resources/dialog_ids.h"

@@ -1,4 +1,4 @@
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 // fontconfig resolves to DejaVu Sans (fonts-dejavu-core, installed by
 // scripts/install-deps); another font would change every text's pixels.
 
-#include "app/document.h"
+#include "document/document.h"
 #include "options/chart_options_dialogs.h"
 #include "options/color_scheme_dialog.h"
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/user/qt_user_bridge.h"
 #include "resources/dialog_ids.h"
 #include "tests/options/dialog_test_support.h"

@@ -1,6 +1,6 @@
 // The grid options and system options dialogs, driven by clicks and typing.
 
-#include "app/document.h"
+#include "document/document.h"
 #include "options/grid_options_dialog.h"
 #include "options/system_options_dialog.h"
 #include "resources/dialog_ids.h"

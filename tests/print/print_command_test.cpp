@@ -2,7 +2,7 @@
 
 #include "cli/print_command.h"
 
-#include "app/document.h"
+#include "document/document.h"
 #include "tests/print/print_test_support.h"
 #include "tests/support/outside_programs.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/startup.h"
 #include "data/loader.h"
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer.h"
 #include "platform/kernel/cups_default_destination.h"

@@ -5,7 +5,7 @@
 
 #include "app/startup.h"
 #include "data/loader.h"
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 #include "print/print_messages.h"
 #include "print/print_page_layout.h"
 #include "print/printer_setup.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/document.h"
-#include "data/loader.h"
-#include "options/color_schemes.h"
+#include "document/document.h"
+#include "document/column_blocks.h"
+#include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/metafile_dump.h"

@@ -1,7 +1,7 @@
 #include "tests/support/program_state.h"
 
-#include "app/document.h"
-#include "options/color_schemes.h"
+#include "document/document.h"
+#include "document/color_schemes.h"
 #include "platform/kernel/global_memory.h"
 #ifdef VANTREL_TEST_RENDER_STATE
 #include "bars/bar_chart.h"

@@ -1,4 +1,4 @@
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 
 #include "platform/kernel/decimal.h"
 #include "platform/kernel/private_profile.h"

@@ -1,5 +1,6 @@
-// The movable blocks that hold the columns' values.
-#include "data/loader.h"
+#include "document/column_blocks.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -31,7 +32,7 @@ int16_t AllocateColumns(PlotLayout& layout, std::span<DataColumn> columns)
                 GlobalFree(document[j].memHandle);
                 document[j].memHandle = 0;
             }
-            return LoadNoMemory;
+            return kBlockNoMemory;
         }
     }
     return 0;
@@ -46,7 +47,7 @@ int16_t LockColumns(PlotLayout& layout, std::span<DataColumn> columns)
         if (!address) {
             for (size_t j = i; j-- > 0;)
                 GlobalUnlock(document[j].memHandle);
-            return LoadLockFailed;
+            return kBlockLockFailed;
         }
         if (column.dataType == 1)
             column.entries = static_cast<DataEntry*>(address);

@@ -1,4 +1,4 @@
-#include "app/document.h"
+#include "document/document.h"
 
 // Program start: everything zero, as static storage is; start-up then sets
 // currentKind to Bar before the main window exists.

@@ -1,5 +1,5 @@
 // The named colours of scheme strings, and the built-in schemes.
-#include "options/color_schemes.h"
+#include "document/color_schemes.h"
 
 const std::array<ColorName, kColorNameCount> ColorNameTable{{
     {"Red", 0x000000FF},
