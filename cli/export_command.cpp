@@ -3,12 +3,16 @@
 #include "app/startup.h"
 #include "bars/bar_chart.h"
 #include "cli/batch_application.h"
+#include "cli/batch_warnings.h"
 #include "cli/export_options.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/picture_files.h"
+#include "platform/kernel/atomic_file.h"
+#include "platform/kernel/file_errors.h"
+#include "platform/kernel/file_identity.h"
 #include "render/draw_context.h"
 #include "render/line_chart.h"
 #include "render/point_chart.h"
@@ -18,8 +22,9 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
-#include <unistd.h>
+#include <system_error>
 #include <string>
 #include <string_view>
 
@@ -110,32 +115,20 @@ HMETAFILE RecordChart(const ExportOptions& options, const char* fileName)
     return CloseMetaFile(recording);
 }
 
-// A fresh temporary file beside path, so that renaming it over path is atomic.
-std::optional<std::string> TemporaryFileBeside(const std::string& path)
-{
-    std::string name = path + ".part-XXXXXX";
-    int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return std::nullopt;
-    ::close(fd);
-    return name;
-}
-
+// Recorded straight into a temporary file that replaces the output at the
+// end (a chart of millions of bars never sits in memory).
 bool ExportWmf(const ExportOptions& options)
 {
-    std::optional<std::string> temporary = TemporaryFileBeside(options.output);
-    if (!temporary)
-        return false;
-    HMETAFILE metafile = RecordChart(options, temporary->c_str());
-    bool recorded = static_cast<bool>(metafile);
-    int error = recorded ? 0 : (errno ? errno : EIO);
+    AtomicFileReplacement file(options.output);
+    HMETAFILE metafile = file.error() ? HMETAFILE{} : RecordChart(options, file.temporaryPath().c_str());
+    std::error_code error = metafile ? std::error_code{} : file.error();
     DeleteMetaFile(metafile);  // the file stays
-    if (recorded && ::rename(temporary->c_str(), options.output.c_str()) == 0)
-        return true;
-    error = error ? error : errno;
-    ::unlink(temporary->c_str());
-    errno = error;
-    return false;
+    if (!metafile && !error)
+        error = std::error_code(errno ? errno : EIO, std::system_category());
+    if (!error)
+        error = file.commit();
+    errno = error.category() == std::system_category() ? error.value() : EOPNOTSUPP;
+    return !error;
 }
 
 bool ExportSvg(const ExportOptions& options)
@@ -160,6 +153,17 @@ bool ExportPicture(const ExportOptions& options)
     return false;
 }
 
+// An output that would lose a file: the data file itself, or something that
+// is not a regular file. "" when the output may be written.
+std::string CheckOutputFile(const ExportOptions& options)
+{
+    std::filesystem::path target;
+    std::error_code error = ReplaceTarget(options.output, target);
+    if (!error && SameFile(options.output, options.dataFile))
+        error = FileError::SameAsInput;
+    return error ? options.output + ": " + error.message() : "";
+}
+
 // The refusals the program's own dialogs would give, checked before drawing.
 std::string CheckAgainstDocument(const ExportOptions& options)
 {
@@ -182,6 +186,9 @@ int RunExportCommand(std::span<char* const> arguments, BatchApplication& applica
         return Fail(kUsageError, "--style " + std::to_string(options.style) + ": no such " +
                                      KindName(options.kind) + " style");
 
+    if (std::string refusal = CheckOutputFile(options); !refusal.empty())
+        return Fail(kFailure, refusal);
+
     // Start as the program does: the kind before the window, then the
     // window's defaults and settings, then the file.
     currentKind = ChartKind::Bar;
@@ -190,13 +197,14 @@ int RunExportCommand(std::span<char* const> arguments, BatchApplication& applica
     if (LoadStartupSettings() != 0)
         std::fprintf(stderr, "vantrel: warning: an invalid color scheme value was detected; some colors may "
                              "not have been loaded properly\n");
+    WarnAboutSettings();
     currentKind = options.kind;
-    errno = 0;
-    if (LoadDataFile(options.dataFile, layout, columns) != LoadOk) {
-        int error = errno;
+    std::error_code failure;
+    if (LoadResult result = LoadDataFile(options.dataFile, layout, columns, nullptr, &failure); result != LoadOk) {
         layout.columnCount = 0;
-        return Fail(kFailure, options.dataFile + ": " + std::strerror(error ? error : ENOMEM));
+        return Fail(kFailure, options.dataFile + ": " + LoadFailureText(result, failure));
     }
+    WarnIfCut(options.dataFile);
 
     int status = 0;
     if (std::string refusal = CheckAgainstDocument(options); !refusal.empty()) {

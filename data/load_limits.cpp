@@ -21,3 +21,10 @@ bool DataFileExceedsLimits(const std::string& fileName, std::size_t columnCapaci
     }
     return fewestTokens > columnCapacity;
 }
+
+bool LoadedDocumentWasCut(const std::string& fileName, const PlotLayout& layout,
+                          std::span<const DataColumn> columns)
+{
+    return (static_cast<std::size_t>(layout.columnCount) == columns.size() || layout.rowCount == kMaxRows) &&
+           DataFileExceedsLimits(fileName, columns.size());
+}

@@ -7,12 +7,18 @@
 #include <cerrno>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
-bool WriteWhole(const std::filesystem::path& path, const QByteArray& bytes)
+// errno tells why, as this file's callers expect; a refusal of our own
+// (a target that is not a regular file) reads as "not supported".
+bool WriteWhole(const std::filesystem::path& path, std::string_view bytes)
 {
-    return ReplaceFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const std::error_code error = ReplaceFileAtomically(path, bytes);
+    if (error)
+        errno = error.category() == std::system_category() ? error.value() : EOPNOTSUPP;
+    return !error;
 }
 
 }  // namespace
@@ -32,7 +38,7 @@ bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
         errno = EINVAL;
         return false;
     }
-    return ReplaceFileAtomically(path, bytes);
+    return WriteWhole(path, bytes);
 }
 
 bool SaveMetaFileSvg(HMETAFILE metafile, const std::filesystem::path& path)
@@ -42,5 +48,5 @@ bool SaveMetaFileSvg(HMETAFILE metafile, const std::filesystem::path& path)
         errno = EINVAL;
         return false;
     }
-    return WriteWhole(path, svg);
+    return WriteWhole(path, std::string_view(svg.constData(), static_cast<size_t>(svg.size())));
 }

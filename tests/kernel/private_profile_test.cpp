@@ -118,12 +118,12 @@ TEST(AtomicFile, ReplacesContentsKeepsPermissionsAndLeavesNoTemporaryFile)
     TemporaryFolder folder;
     fs::path file = folder.Write("settings", "old");
     ::chmod(file.c_str(), 0640);
-    ASSERT_TRUE(ReplaceFileAtomically(file, "new contents"));
+    ASSERT_EQ(ReplaceFileAtomically(file, "new contents"), std::error_code{});
     EXPECT_EQ(fs::file_size(file), 12u);
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator{}), 1);
-    EXPECT_FALSE(ReplaceFileAtomically(folder.path() / "missing" / "file", "x"));
+    EXPECT_NE(ReplaceFileAtomically(folder.path() / "missing" / "file", "x"), std::error_code{});
 }
 
 // A writer killed at random moments never leaves a half-written file: every

@@ -101,13 +101,18 @@ TEST_F(SchemeLoadingTest, AnUnknownColourNameIsBlackAndReported)
     EXPECT_EQ(SchemeTable[1].colors[0], 0x00FF00u);
 }
 
-TEST_F(SchemeLoadingTest, AnUnusableSettingsFolderLoadsNoScheme)
+// An unusable folder once loaded no scheme and drew all in black without a
+// word; now the built-ins are drawn from memory and the reason is kept.
+TEST_F(SchemeLoadingTest, AnUnusableSettingsFolderGivesTheBuiltInSchemesFromMemory)
 {
     TemporaryFolder elsewhere;
     std::filesystem::create_directories(home.settingsFolder().parent_path());
     std::filesystem::copy_file(elsewhere.Write("plain", "x"), home.settingsFolder());
     EXPECT_EQ(Load(), 0);
-    EXPECT_EQ(schemeCount, 0);
+    EXPECT_EQ(schemeCount, 10);
+    EXPECT_STREQ(SchemeTable[0].name, "1. &Visigoth");
+    EXPECT_NE(settingsFileProblem.find("Not a directory"), std::string::npos) << settingsFileProblem;
+    EXPECT_EQ(std::filesystem::file_size(home.settingsFolder()), 1u) << "the plain file is left alone";
 }
 
 TEST_F(SchemeLoadingTest, SeriesColoursRepeatEverySixColumns)

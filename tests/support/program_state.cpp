@@ -37,6 +37,7 @@ void ResetProgramState()
     copyBitmap = copyMetafile = printing = painting = 0;
     SchemeTable = {};
     schemeCount = 0;
+    settingsFileProblem.clear();
     currentScheme = 0;
 #ifdef VANTREL_TEST_RENDER_STATE
     SeedRandom(1);  // the bar styles' generator starts from 1
