@@ -31,24 +31,22 @@ extern "C" void RemoveTemporaryFilesAndDie(int signal)
     std::raise(signal);
 }
 
-// Once: the handler goes where the program left the default action.
+// The handler goes where the default action is in force now (a program
+// may have put that back since the last time).
 void InstallHandlers()
 {
-    static std::once_flag installed;
-    std::call_once(installed, [] {
-        for (int signal : kSignals) {
-            struct sigaction current {};
-            if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL ||
-                (current.sa_flags & SA_SIGINFO))
-                continue;
-            struct sigaction handler {};
-            handler.sa_handler = RemoveTemporaryFilesAndDie;
-            sigemptyset(&handler.sa_mask);
-            for (int other : kSignals)
-                sigaddset(&handler.sa_mask, other);
-            ::sigaction(signal, &handler, nullptr);
-        }
-    });
+    for (int signal : kSignals) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) ||
+            current.sa_handler != SIG_DFL)
+            continue;
+        struct sigaction handler {};
+        handler.sa_handler = RemoveTemporaryFilesAndDie;
+        sigemptyset(&handler.sa_mask);
+        for (int other : kSignals)
+            sigaddset(&handler.sa_mask, other);
+        ::sigaction(signal, &handler, nullptr);
+    }
 }
 
 }  // namespace
@@ -58,8 +56,8 @@ int RemoveOnInterrupt(const std::filesystem::path& path)
     const std::string& text = path.native();
     if (text.size() >= PATH_MAX)
         return -1;
-    InstallHandlers();
     std::lock_guard lock(slotsMutex);
+    InstallHandlers();
     for (int i = 0; i < kSlots; ++i) {
         if (slots[i].active)
             continue;
