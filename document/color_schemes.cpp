@@ -96,8 +96,9 @@ std::string SchemeKey(int k) { return "Scheme" + std::to_string(k); }
 
 bool HoldsFirstScheme(const PrivateProfileSnapshot& settings)
 {
+    // As its text reads: up to a NUL, which a file may hold.
     const std::optional<std::string_view> first = settings.Value(kSchemeSection, SchemeKey(0));
-    return first && !first->empty();
+    return first && !first->empty() && first->front() != '\0';
 }
 
 // The ten built-in schemes as keys Scheme0 to Scheme9, when the first is

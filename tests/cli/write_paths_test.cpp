@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -317,6 +318,47 @@ TEST_F(WritePathsTest, TheSettingsFileKeepsItsModeAndItsLink)
         EXPECT_EQ(run.err, "");
         c.check();
         EXPECT_EQ(Leftovers(home.settingsFolder()), std::vector<std::string>{});
+    }
+}
+
+// A settings file that cannot be used: the chart is drawn in the built-in
+// schemes all the same, the user is told why once, and the file is left
+// exactly as it was.
+TEST_F(WritePathsTest, AnUnusableSettingsFileIsWarnedAboutOnceAndLeftAlone)
+{
+    const fs::path folder = home.settingsFolder();
+    const std::string utf16("\xFF\xFE[\0S\0]\0", 8);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string reason;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"the settings folder is a plain file",
+         [&] {
+             fs::create_directories(folder.parent_path());
+             WriteFile(folder, "x");
+         },
+         "VANTREL.INI: Not a directory", [&] { EXPECT_EQ(ReadWholeFile(folder), "x"); }},
+        {"the settings file is a folder", [&] { fs::create_directories(folder / "VANTREL.INI"); },
+         "VANTREL.INI: Is a directory", [&] { EXPECT_TRUE(fs::is_empty(folder / "VANTREL.INI")); }},
+        {"the settings file is UTF-16 text", [&] { home.WriteSettings(utf16); }, "UTF-16",
+         [&] { EXPECT_EQ(home.ReadSettings(), utf16); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        c.make();
+        const fs::path out = files.path() / "out.png";
+        const Outcome run = Vantrel("--export " + out.string() + " --scheme 9 " + data);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(run.err.starts_with("vantrel: warning: The settings file cannot be used: ")) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_TRUE(run.err.ends_with("The built-in colour schemes are used and no setting is saved.\n")) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one warning";
+        ExpectPicture(out, "png");
+        c.check();
     }
 }
 

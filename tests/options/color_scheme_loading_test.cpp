@@ -62,6 +62,16 @@ TEST_F(SchemeLoadingTest, AnEmptyFirstSchemeReplacesTheFirstTenKeys)
     EXPECT_STREQ(SchemeTable[10].name, "Also mine");
 }
 
+// A first scheme whose text starts with a NUL byte reads as empty, like any
+// empty value: the file is seeded (the fuzzer found a file that was not).
+TEST_F(SchemeLoadingTest, AFirstSchemeThatReadsEmptyIsSeeded)
+{
+    home.WriteSettings(std::string("[Color Schemes]\nScheme0=\0hidden\n", 32));
+    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(schemeCount, 10);
+    EXPECT_EQ(SchemeValue(0), BuiltInSchemes[0]);
+}
+
 TEST_F(SchemeLoadingTest, FieldsNamesAndLimits)
 {
     // 72 black "(" tokens, Red as the 73rd colour, then names that would be errors.
