@@ -13,7 +13,10 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -318,6 +321,48 @@ TEST_F(WritePathsTest, TheSettingsFileKeepsItsModeAndItsLink)
         EXPECT_EQ(run.err, "");
         c.check();
         EXPECT_EQ(Leftovers(home.settingsFolder()), std::vector<std::string>{});
+    }
+}
+
+// SIGINT or SIGTERM while a large metafile is being recorded: the program
+// ends by that signal, its temporary file (tens of megabytes by then) is
+// gone and the old picture is still there.
+TEST_F(WritePathsTest, AnInterruptedExportLeavesNoTemporaryFile)
+{
+    std::string big;
+    for (int row = 0; row < 3000; ++row) {
+        for (int c = 0; c < 301; ++c)
+            big += std::to_string((row * c) % 97) + " ";
+        big += "\n";
+    }
+    const std::string input = files.Write("big.dat", big);
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        TemporaryFolder folder;
+        WriteFile(folder.path() / "chart.wmf", "old picture");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::execl(VANTREL_EXECUTABLE, "vantrel", "--export", (folder.path() / "chart.wmf").c_str(), "--size",
+                    "1920x1080", input.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // As soon as the temporary file is there, the recording is under way.
+        bool started = false;
+        for (int wait = 0; wait < 20000 && !started; ++wait) {
+            for (const auto& entry : fs::directory_iterator(folder.path()))
+                started = started || entry.path().filename().string().starts_with(".vt-");
+            if (!started)
+                ::usleep(500);
+        }
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the export ended before the signal came";
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(Leftovers(folder.path()), std::vector<std::string>{});
+        EXPECT_EQ(ReadWholeFile(folder.path() / "chart.wmf"), "old picture");
     }
 }
 
