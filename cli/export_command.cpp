@@ -2,7 +2,7 @@
 
 #include "app/startup.h"
 #include "bars/bar_chart.h"
-#include "cli/batch_application.h"
+#include "platform/user/batch_application.h"
 #include "cli/export_options.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
