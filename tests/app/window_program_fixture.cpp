@@ -132,11 +132,11 @@ bool WindowProgramTest::Grayed(uint16_t commandId) const
 
 QImage WindowProgramTest::Shown() const { return WindowBackBuffer(mainWindow); }
 
-std::string WindowProgramTest::WriteDataFile(const std::string& name, int columns, int rows)
+std::string WindowProgramTest::WriteDataFile(const std::string& name, int columnCount, int rows)
 {
     std::ostringstream text;
     for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) text << (c ? " " : "") << (r + c);
+        for (int c = 0; c < columnCount; ++c) text << (c ? " " : "") << (r + c);
         text << "\n";
     }
     return files_.Write(name, text.str());
