@@ -31,3 +31,5 @@ COLORREF DarkerShade(COLORREF color);
 // the bar renderer seeds it with 100 at every column.
 void SeedRandom(uint16_t seed);
 int16_t NextRandom();  // 0 to 32767
+// The generator's state as at start-up (1).
+void ResetRandom();

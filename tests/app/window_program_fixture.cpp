@@ -1,4 +1,5 @@
 #include "tests/app/window_program_fixture.h"
+#include "tests/support/layer_state.h"
 
 #include "app/main_window.h"
 #include "platform/gdi/gdi.h"
@@ -32,7 +33,7 @@ void ResetWindowGlobals()
 void WindowProgramTest::SetUp()
 {
     ResetWindowLayer();
-    ResetProgramState();
+    ResetPrintingState();
     ResetWindowGlobals();
     SetMessageBoxHook([this](HWND, const char* text, const char* caption, uint16_t type) -> int16_t {
         const QWidget* window = WindowWidget(mainWindow);
@@ -46,7 +47,7 @@ void WindowProgramTest::TearDown()
     SetMessageBoxHook({});
     ResetWindowLayer();
     ResetWindowGlobals();
-    ResetProgramState();
+    ResetPrintingState();
 }
 
 void WindowProgramTest::Start(const std::vector<std::string>& fileNames)
