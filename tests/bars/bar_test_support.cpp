@@ -11,7 +11,7 @@
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/metafile_dump.h"
 #include "render/draw_context.h"
-#include "tests/support/program_state.h"
+#include "tests/support/layer_state.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ std::string Symbolic(const std::string& dump, const ObjectNames& names)
 
 void ResetForBarTest()
 {
-    ResetProgramState();
+    ResetRenderingState();
     DrawContext = DrawingState{};
     SeedRandom(1);
 }
