@@ -12,7 +12,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_diagnostics.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_dump.h"
+#include "platform/gdi/metafile/metafile_dump.h"
 #include "render/draw_context.h"
 #include "render/poll_for_abort.h"
 #include "tests/bars/bar_test_support.h"

@@ -9,7 +9,7 @@
 #include "bars/bar_chart.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_dump.h"
+#include "platform/gdi/metafile/metafile_dump.h"
 #include "render/draw_context.h"
 #include "tests/support/program_state.h"
 

@@ -9,7 +9,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_diagnostics.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_dump.h"
+#include "platform/gdi/metafile/metafile_dump.h"
 
 namespace {
 

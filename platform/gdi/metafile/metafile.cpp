@@ -9,7 +9,7 @@
 #include <QImage>
 
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/metafile_recorder.h"
+#include "platform/gdi/metafile/metafile_recorder.h"
 #include "platform/gdi/object_table.h"
 
 using namespace gdi::wmf;

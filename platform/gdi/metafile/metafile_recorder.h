@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/gdi/device.h"
-#include "platform/gdi/metafile_records.h"
-#include "platform/gdi/recording_sink.h"
+#include "platform/gdi/metafile/metafile_records.h"
+#include "platform/gdi/metafile/recording_sink.h"
 
 namespace gdi {
 

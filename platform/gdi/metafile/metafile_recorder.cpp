@@ -1,4 +1,4 @@
-#include "platform/gdi/metafile_recorder.h"
+#include "platform/gdi/metafile/metafile_recorder.h"
 
 #include <algorithm>
 

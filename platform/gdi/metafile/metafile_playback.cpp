@@ -6,7 +6,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_records.h"
+#include "platform/gdi/metafile/metafile_records.h"
 #include "platform/gdi/object_table.h"
 
 using namespace gdi::wmf;

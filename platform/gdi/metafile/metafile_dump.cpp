@@ -1,10 +1,10 @@
-#include "platform/gdi/metafile_dump.h"
+#include "platform/gdi/metafile/metafile_dump.h"
 
 #include <cstdio>
 #include <memory>
 
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_records.h"
+#include "platform/gdi/metafile/metafile_records.h"
 
 using namespace gdi::wmf;
 
