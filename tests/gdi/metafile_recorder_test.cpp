@@ -31,7 +31,7 @@ uint16_t WordAt(const std::vector<uint8_t>& bytes, std::size_t index)
 }
 
 // The clipboard drawing's shape: a background fill with a null pen, a
-// line, shapes, a clip region, nothing selected back.
+// line, shapes, a clip rectangle, nothing selected back.
 void ShortChart(HDC dc)
 {
     SetWindowExt(dc, 640, 480);
@@ -68,9 +68,8 @@ TEST(MetafileRecorder, RecordsTheExactCallStreamOfAShortDrawing)
               "SELECTOBJECT 0\n"
               "MOVETO 1 2\n"
               "LINETO 30 -4\n"
-              "CREATEREGION 10 20 40 30\n"
-              "SELECTCLIPREGION 2\n"
-              "DELETEOBJECT 2\n"
+              "SAVEDC\n"
+              "INTERSECTCLIPRECT 10 20 40 30\n"
               "ELLIPSE 10 30 4 20\n"
               "POLYGON 0,0 10,0 5,-7\n"
               "POLYLINE 0,0 10,0\n"
@@ -177,8 +176,8 @@ TEST(MetafileFormat, HeaderCountsWordsObjectsAndTheLargestRecord)
     EXPECT_EQ(WordAt(bytes, 1), 9);       // header words
     EXPECT_EQ(WordAt(bytes, 2), 0x0300);  // version
     EXPECT_EQ(WordAt(bytes, 3) | WordAt(bytes, 4) << 16, bytes.size() / 2);
-    EXPECT_EQ(WordAt(bytes, 5), 3);   // brush, null pen and region at once
-    EXPECT_EQ(WordAt(bytes, 6), 20);  // the region record: 3 + 17 words
+    EXPECT_EQ(WordAt(bytes, 5), 2);   // brush and null pen at once
+    EXPECT_EQ(WordAt(bytes, 6), 10);  // the triangle: 3 + 1 + 3 * 2 words
     EXPECT_EQ(WordAt(bytes, 7), 0);
     EXPECT_EQ(WordAt(bytes, 8), 0);
     // Ends with the end record.

@@ -2,9 +2,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <type_traits>
 
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile/metafile_records.h"
+#include "platform/gdi/metafile/metafile_codec.h"
 
 using namespace gdi::wmf;
 
@@ -19,79 +20,78 @@ std::string Hex(uint32_t value, int digits)
     return text;
 }
 
-int16_t Param(const Record& record, std::size_t index) { return AsCoordinate(record.params[index]); }
-
-// The name and the parameters in call order, or nothing when the record is
-// too short for its kind.
-std::string Describe(const Record& record)
+std::string Box(const char* name, const RECT& box)
 {
-    const auto size = record.params.size();
-    auto coordinates = [&](const char* name, std::initializer_list<std::size_t> order) {
-        std::string line = name;
-        for (std::size_t index : order) line += " " + Number(Param(record, index));
-        return line;
-    };
-    auto pointList = [&](const char* name) {
-        std::string line = name;
-        const std::size_t count = record.params[0];
-        if (size < 1 + 2 * count) return std::string();
-        for (std::size_t i = 0; i < count; ++i)
-            line += " " + Number(Param(record, 1 + 2 * i)) + "," + Number(Param(record, 2 + 2 * i));
-        return line;
-    };
-    switch (record.function) {
-    case META_SETWINDOWEXT:
-        return size >= 2 ? coordinates("SETWINDOWEXT", {1, 0}) : "";
-    case META_MOVETO:
-        return size >= 2 ? coordinates("MOVETO", {1, 0}) : "";
-    case META_LINETO:
-        return size >= 2 ? coordinates("LINETO", {1, 0}) : "";
-    case META_RECTANGLE:
-        return size >= 4 ? coordinates("RECTANGLE", {3, 2, 1, 0}) : "";
-    case META_ELLIPSE:
-        return size >= 4 ? coordinates("ELLIPSE", {3, 2, 1, 0}) : "";
-    case META_POLYGON:
-        return size >= 1 ? pointList("POLYGON") : "";
-    case META_POLYLINE:
-        return size >= 1 ? pointList("POLYLINE") : "";
-    case META_SELECTOBJECT:
-        return size >= 1 ? "SELECTOBJECT " + Number(record.params[0]) : "";
-    case META_SELECTCLIPREGION:
-        return size >= 1 ? "SELECTCLIPREGION " + Number(record.params[0]) : "";
-    case META_DELETEOBJECT:
-        return size >= 1 ? "DELETEOBJECT " + Number(record.params[0]) : "";
-    case META_CREATEPENINDIRECT:
-        return size >= 5 ? "CREATEPENINDIRECT style=" + Number(record.params[0]) +
-                               " width=" + Number(Param(record, 1)) + "," + Number(Param(record, 2)) +
-                               " color=" + Hex(JoinWords(record.params[3], record.params[4]), 8)
-                         : "";
-    case META_CREATEBRUSHINDIRECT:
-        return size >= 4 ? "CREATEBRUSHINDIRECT style=" + Number(record.params[0]) +
-                               " color=" + Hex(JoinWords(record.params[1], record.params[2]), 8) +
-                               " hatch=" + Number(Param(record, 3))
-                         : "";
-    case META_CREATEREGION:
-        if (size < 11) return "";
-        if (record.params[5] == 0) return "CREATEREGION empty";
-        return coordinates("CREATEREGION", {7, 8, 9, 10});
-    default: {
+    return std::string(name) + " " + Number(box.left) + " " + Number(box.top) + " " + Number(box.right) + " " +
+           Number(box.bottom);
+}
+
+std::string At(const char* name, POINT point) { return std::string(name) + " " + Number(point.x) + " " + Number(point.y); }
+
+std::string Points(const char* name, std::span<const POINT> points)
+{
+    std::string line = name;
+    for (const POINT& point : points) line += " " + Number(point.x) + "," + Number(point.y);
+    return line;
+}
+
+// One line per record, parameters in the order the drawing call takes them.
+struct Describe {
+    std::string operator()(const meta::SetWindowExt& record) const { return At("SETWINDOWEXT", record.extent); }
+    std::string operator()(const meta::CreatePenIndirect& record) const
+    {
+        const LOGPEN& pen = record.pen;
+        return "CREATEPENINDIRECT style=" + Number(pen.lopnStyle) + " width=" + Number(pen.lopnWidth.x) + "," +
+               Number(pen.lopnWidth.y) + " color=" + Hex(pen.lopnColor, 8);
+    }
+    std::string operator()(const meta::CreateBrushIndirect& record) const
+    {
+        const LOGBRUSH& brush = record.brush;
+        return "CREATEBRUSHINDIRECT style=" + Number(brush.lbStyle) + " color=" + Hex(brush.lbColor, 8) +
+               " hatch=" + Number(brush.lbHatch);
+    }
+    std::string operator()(const meta::CreateRegion& record) const
+    {
+        return record.box == RECT{} ? "CREATEREGION empty" : Box("CREATEREGION", record.box);
+    }
+    std::string operator()(const meta::SelectObject& record) const { return "SELECTOBJECT " + Number(record.slot); }
+    std::string operator()(const meta::SelectClipRegion& record) const
+    {
+        return "SELECTCLIPREGION " + Number(record.slot);
+    }
+    std::string operator()(const meta::DeleteObject& record) const { return "DELETEOBJECT " + Number(record.slot); }
+    std::string operator()(const meta::SaveDC&) const { return "SAVEDC"; }
+    std::string operator()(const meta::RestoreDC& record) const { return "RESTOREDC " + Number(record.saved); }
+    std::string operator()(const meta::IntersectClipRect& record) const
+    {
+        return Box("INTERSECTCLIPRECT", record.box);
+    }
+    std::string operator()(const meta::MoveTo& record) const { return At("MOVETO", record.point); }
+    std::string operator()(const meta::LineTo& record) const { return At("LINETO", record.point); }
+    std::string operator()(const meta::Rectangle& record) const { return Box("RECTANGLE", record.box); }
+    std::string operator()(const meta::Ellipse& record) const { return Box("ELLIPSE", record.box); }
+    std::string operator()(const meta::Polygon& record) const { return Points("POLYGON", record.points); }
+    std::string operator()(const meta::Polyline& record) const { return Points("POLYLINE", record.points); }
+    std::string operator()(const meta::UnknownRecord& record) const
+    {
         std::string line = "RECORD " + Hex(record.function, 4);
         for (uint16_t word : record.params) line += " " + Hex(word, 4);
         return line;
     }
-    }
-}
+    std::string operator()(const meta::MalformedRecord&) const { return "MALFORMED"; }
+};
 
 std::string DescribeWords(std::span<const uint16_t> words)
 {
+    // The dump ends at the first record that does not hold its kind's layout.
     std::string text;
-    RecordReader reader(words);
-    while (auto record = reader.next()) {
-        const std::string line = Describe(*record);
-        if (line.empty()) return text + "MALFORMED\n";
-        text += line + "\n";
-    }
-    if (reader.malformed()) text += "MALFORMED\n";
+    bool stopped = false;
+    const bool wellFormed = VisitRecords(words, [&](const auto& record) {
+        if (stopped) return;
+        text += Describe{}(record) + "\n";
+        stopped = std::is_same_v<std::decay_t<decltype(record)>, meta::MalformedRecord>;
+    });
+    if (!wellFormed && !stopped) text += "MALFORMED\n";
     return text;
 }
 
@@ -101,6 +101,8 @@ std::string DescribeMetaFileBytes(std::span<const uint8_t> bytes)
 {
     return DescribeWords(WordsFromBytes(bytes));
 }
+
+std::string gdi::wmf::DescribeRecord(const MetaRecord& record) { return std::visit(Describe{}, record); }
 
 std::string DescribeMetaFile(HMETAFILE metafile)
 {

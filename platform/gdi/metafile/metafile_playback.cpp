@@ -1,12 +1,13 @@
 // PlayMetaFile: every record becomes the drawing call it stands for, on the
 // target device context, through the same calls the program makes.
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile/metafile_records.h"
+#include "platform/gdi/metafile/metafile_codec.h"
 #include "platform/gdi/object_table.h"
 
 using namespace gdi::wmf;
@@ -45,96 +46,112 @@ private:
     std::vector<HGDIOBJ> slots_;
 };
 
+// Saved states past this many are counted, not kept: a stream of saves
+// cannot take the memory with it.
+constexpr std::size_t kMaxSavedStates = 1024;
+
+RECT Ordered(const RECT& box)
+{
+    return RECT{std::min(box.left, box.right), std::min(box.top, box.bottom), std::max(box.left, box.right),
+                std::max(box.top, box.bottom)};
+}
+
+// The part of both boxes; (0, 0, 0, 0) when they do not meet.
+RECT Intersection(const RECT& a, const RECT& b)
+{
+    const RECT both{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                    std::min(a.bottom, b.bottom)};
+    return both.left < both.right && both.top < both.bottom ? both : RECT{};
+}
+
+// One function per record kind, each the drawing call the record stands for.
 class Player {
 public:
-    explicit Player(HDC dc) : dc_(dc) {}
-    void play(const Record& record);
+    Player(HDC dc, gdi::DeviceContext& context) : dc_(dc), context_(context) {}
+
+    void operator()(const meta::SetWindowExt& record) { SetWindowExt(dc_, record.extent.x, record.extent.y); }
+    void operator()(const meta::CreatePenIndirect& record) { objects_.add(CreatePenIndirect(record.pen)); }
+    void operator()(const meta::CreateBrushIndirect& record) { objects_.add(CreateBrushIndirect(record.brush)); }
+    void operator()(const meta::CreateRegion& record)
+    {
+        const RECT& box = record.box;
+        objects_.add(CreateRectRgn(box.left, box.top, box.right, box.bottom));
+    }
+    void operator()(const meta::SelectObject& record) { SelectObject(dc_, objects_.at(record.slot)); }
+    void operator()(const meta::SelectClipRegion& record) { SelectClipRgn(dc_, HRGN(objects_.at(record.slot))); }
+    void operator()(const meta::DeleteObject& record) { objects_.remove(record.slot); }
+    void operator()(const meta::SaveDC&);
+    void operator()(const meta::RestoreDC& record);
+    void operator()(const meta::IntersectClipRect& record);
+    void operator()(const meta::MoveTo& record) { MoveTo(dc_, record.point.x, record.point.y); }
+    void operator()(const meta::LineTo& record) { LineTo(dc_, record.point.x, record.point.y); }
+    void operator()(const meta::Rectangle& record)
+    {
+        Rectangle(dc_, record.box.left, record.box.top, record.box.right, record.box.bottom);
+    }
+    void operator()(const meta::Ellipse& record)
+    {
+        Ellipse(dc_, record.box.left, record.box.top, record.box.right, record.box.bottom);
+    }
+    void operator()(const meta::Polygon& record) { Polygon(dc_, record.points); }
+    void operator()(const meta::Polyline& record) { Polyline(dc_, record.points); }
+    // Records the program never writes are passed over.
+    void operator()(const meta::UnknownRecord&) {}
+    // A create record too short still takes its slot, so that the slots of
+    // the records after it stay where the writer put them.
+    void operator()(const meta::MalformedRecord& record)
+    {
+        if (record.function == META_CREATEPENINDIRECT || record.function == META_CREATEBRUSHINDIRECT ||
+            record.function == META_CREATEREGION)
+            objects_.add(HGDIOBJ{});
+    }
 
 private:
-    bool has(const Record& record, std::size_t words) const { return record.params.size() >= words; }
-    int16_t at(const Record& record, std::size_t index) const { return AsCoordinate(record.params[index]); }
-    std::span<const POINT> pointList(const Record& record);
-    void createRegion(const Record& record);
-
     HDC dc_;
+    gdi::DeviceContext& context_;
     PlaybackObjects objects_;
-    std::vector<POINT> points_;
+    // The clip of each saved state: what a restore puts back.
+    std::vector<std::optional<RECT>> saved_;
+    std::size_t savesNotKept_ = 0;
 };
 
-std::span<const POINT> Player::pointList(const Record& record)
+void Player::operator()(const meta::SaveDC&)
 {
-    points_.clear();
-    if (!has(record, 1)) return {};
-    const std::size_t count = record.params[0];
-    if (record.params.size() < 1 + 2 * count) return {};
-    for (std::size_t i = 0; i < count; ++i) points_.push_back(POINT{at(record, 1 + 2 * i), at(record, 2 + 2 * i)});
-    return points_;
+    if (saved_.size() < kMaxSavedStates)
+        saved_.push_back(context_.selected().clip);
+    else
+        ++savesNotKept_;
 }
 
-void Player::createRegion(const Record& record)
+void Player::operator()(const meta::RestoreDC& record)
 {
-    // Only the bounding box is used: the program records rectangles only.
-    if (!has(record, 11)) {
-        objects_.add(HGDIOBJ{});
+    const std::size_t depth = saved_.size() + savesNotKept_;
+    const std::size_t back = record.saved < 0 ? static_cast<std::size_t>(-int{record.saved}) : 0;
+    const std::size_t number = record.saved > 0 ? static_cast<std::size_t>(record.saved) : 0;
+    if ((back == 0 && number == 0) || back > depth || number > depth) return;  // no such state
+    // The state to go back to, counted from the first save; it and every
+    // later one leave the stack.
+    const std::size_t index = back > 0 ? depth - back : number - 1;
+    if (index >= saved_.size()) {
+        savesNotKept_ = index - saved_.size();
         return;
     }
-    const bool empty = record.params[5] == 0;
-    objects_.add(empty ? CreateRectRgn(0, 0, 0, 0)
-                       : CreateRectRgn(at(record, 7), at(record, 8), at(record, 9), at(record, 10)));
+    const std::optional<RECT> clip = saved_[index];
+    saved_.resize(index);
+    savesNotKept_ = 0;
+    // Only the clip comes back: a recording selects the pen and brush it
+    // draws with again after a restore, and the objects saved may be
+    // deleted by now.
+    context_.selectClip(HRGN{}, clip);
 }
 
-void Player::play(const Record& record)
+void Player::operator()(const meta::IntersectClipRect& record)
 {
-    switch (record.function) {
-    case META_SETWINDOWEXT:
-        if (has(record, 2)) SetWindowExt(dc_, at(record, 1), at(record, 0));
-        break;
-    case META_CREATEPENINDIRECT:
-        objects_.add(has(record, 5)
-                         ? CreatePenIndirect(LOGPEN{record.params[0], POINT{at(record, 1), at(record, 2)},
-                                                    JoinWords(record.params[3], record.params[4])})
-                         : HPEN{});
-        break;
-    case META_CREATEBRUSHINDIRECT:
-        objects_.add(has(record, 4)
-                         ? CreateBrushIndirect(LOGBRUSH{record.params[0],
-                                                        JoinWords(record.params[1], record.params[2]),
-                                                        at(record, 3)})
-                         : HBRUSH{});
-        break;
-    case META_CREATEREGION:
-        createRegion(record);
-        break;
-    case META_SELECTOBJECT:
-        if (has(record, 1)) SelectObject(dc_, objects_.at(record.params[0]));
-        break;
-    case META_SELECTCLIPREGION:
-        if (has(record, 1)) SelectClipRgn(dc_, HRGN(objects_.at(record.params[0])));
-        break;
-    case META_DELETEOBJECT:
-        if (has(record, 1)) objects_.remove(record.params[0]);
-        break;
-    case META_MOVETO:
-        if (has(record, 2)) MoveTo(dc_, at(record, 1), at(record, 0));
-        break;
-    case META_LINETO:
-        if (has(record, 2)) LineTo(dc_, at(record, 1), at(record, 0));
-        break;
-    case META_RECTANGLE:
-        if (has(record, 4)) Rectangle(dc_, at(record, 3), at(record, 2), at(record, 1), at(record, 0));
-        break;
-    case META_ELLIPSE:
-        if (has(record, 4)) Ellipse(dc_, at(record, 3), at(record, 2), at(record, 1), at(record, 0));
-        break;
-    case META_POLYGON:
-        Polygon(dc_, pointList(record));
-        break;
-    case META_POLYLINE:
-        Polyline(dc_, pointList(record));
-        break;
-    default:
-        break;  // records the program never writes are passed over
-    }
+    const RECT box = Ordered(record.box);
+    const std::optional<RECT>& clip = context_.selected().clip;
+    // The context keeps its own copy of the clip, so no region object is
+    // needed (and none can run out).
+    context_.selectClip(HRGN{}, clip ? Intersection(*clip, box) : box);
 }
 
 }  // namespace
@@ -148,9 +165,8 @@ bool PlayMetaFile(HDC dc, HMETAFILE metafile)
     const std::shared_ptr<const Recording> recording = object->recording;
     const gdi::SelectedObjects before = context->selected();
     {
-        Player player(dc);
-        RecordReader reader(recording->view());
-        while (auto record = reader.next()) player.play(*record);
+        Player player(dc, *context);
+        VisitRecords(recording->view(), player);
         // The objects the recording made must not stay selected once the
         // player deletes them; the context gets its own state back first.
         context->restore(before);

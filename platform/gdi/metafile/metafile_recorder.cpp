@@ -7,9 +7,13 @@ namespace gdi {
 using namespace wmf;
 
 namespace {
-// A rectangular region: the 11-word region header and one scan of 6 words.
-constexpr std::size_t kRectRegionWords = 17;
-constexpr uint16_t kRectRegionBytes = kRectRegionWords * 2;
+// A clip box holding this is the whole device: the program's reset.
+constexpr int16_t kWholeDeviceEdge = 32000;
+
+bool CoversTheDevice(const RECT& box)
+{
+    return box.left <= 0 && box.top <= 0 && box.right >= kWholeDeviceEdge && box.bottom >= kWholeDeviceEdge;
+}
 }  // namespace
 
 MetafileRecorder::MetafileRecorder(std::unique_ptr<RecordingSink> sink) : sink_(std::move(sink))
@@ -48,19 +52,14 @@ bool MetafileRecorder::beginRecord(Function function, std::size_t paramWords)
     return true;
 }
 
-void MetafileRecorder::color(COLORREF value)
+template <class Kind>
+void MetafileRecorder::put(const Kind& record)
 {
-    word(LowWord(value));
-    word(HighWord(value));
-}
-
-void MetafileRecorder::points(std::span<const POINT> list)
-{
-    word(static_cast<uint16_t>(list.size()));
-    for (const POINT& point : list) {
-        coordinate(point.x);
-        coordinate(point.y);
-    }
+    const std::size_t params = ParamWords(record);
+    if (!beginRecord(Kind::kFunction, params)) return;
+    ParamWriter out(std::span<uint16_t>(buffer_).subspan(used_, params));
+    Encode(record, out);
+    used_ += params;
 }
 
 int MetafileRecorder::slotOf(HGDIOBJ handle) const
@@ -80,131 +79,88 @@ uint16_t MetafileRecorder::takeSlot(HGDIOBJ handle)
     return static_cast<uint16_t>(slots_.size() - 1);
 }
 
-void MetafileRecorder::selectSlot(Function function, uint16_t slot)
+template <class Kind>
+void MetafileRecorder::draw(const Kind& record)
 {
-    if (!beginRecord(function, 1)) return;
-    word(slot);
+    reselectAfterRestore();
+    put(record);
+}
+
+void MetafileRecorder::reselectAfterRestore()
+{
+    if (penRestored_) reselect(pen_);
+    if (brushRestored_) reselect(brush_);
+    penRestored_ = brushRestored_ = false;
+}
+
+void MetafileRecorder::reselect(HGDIOBJ handle)
+{
+    const int slot = handle ? slotOf(handle) : -1;
+    if (slot >= 0) put(meta::SelectObject{static_cast<uint16_t>(slot)});
 }
 
 void MetafileRecorder::penSelected(HPEN handle, const LOGPEN& pen)
 {
-    int slot = slotOf(handle);
-    if (slot < 0) {
-        slot = takeSlot(handle);
-        if (!beginRecord(META_CREATEPENINDIRECT, 5)) return;
-        word(pen.lopnStyle);
-        coordinate(pen.lopnWidth.x);
-        coordinate(pen.lopnWidth.y);
-        color(pen.lopnColor);
+    if (slotOf(handle) < 0) {
+        takeSlot(handle);
+        put(meta::CreatePenIndirect{pen});
     }
-    selectSlot(META_SELECTOBJECT, static_cast<uint16_t>(slot));
+    reselect(handle);
+    pen_ = handle;
+    penRestored_ = false;
 }
 
 void MetafileRecorder::brushSelected(HBRUSH handle, const LOGBRUSH& brush)
 {
-    int slot = slotOf(handle);
-    if (slot < 0) {
-        slot = takeSlot(handle);
-        if (!beginRecord(META_CREATEBRUSHINDIRECT, 4)) return;
-        word(brush.lbStyle);
-        color(brush.lbColor);
-        word(static_cast<uint16_t>(brush.lbHatch));
+    if (slotOf(handle) < 0) {
+        takeSlot(handle);
+        put(meta::CreateBrushIndirect{brush});
     }
-    selectSlot(META_SELECTOBJECT, static_cast<uint16_t>(slot));
+    reselect(handle);
+    brush_ = handle;
+    brushRestored_ = false;
 }
 
-void MetafileRecorder::clipSelected(HRGN handle, const std::optional<RECT>& box)
+void MetafileRecorder::clipSelected(HRGN, const std::optional<RECT>& box)
 {
-    // Clipping back to the whole device has no record that every player
-    // reads alike; the program clips to regions only.
-    if (!handle || !box) return;
-    int slot = slotOf(handle);
-    if (slot < 0) {
-        slot = takeSlot(handle);
-        const bool empty = box->left == box->right || box->top == box->bottom;
-        if (!beginRecord(META_CREATEREGION, empty ? 11 : kRectRegionWords)) return;
-        word(0);                   // next in chain
-        word(kRegionObjectType);
-        word(0);                   // object count, unused
-        word(0);
-        word(empty ? 22 : kRectRegionBytes);
-        word(empty ? 0 : 1);       // scans
-        word(empty ? 0 : 2);       // most x coordinates in one scan
-        coordinate(box->left);
-        coordinate(box->top);
-        coordinate(box->right);
-        coordinate(box->bottom);
-        if (!empty) {
-            word(2);  // x coordinates in this scan
-            coordinate(box->top);
-            coordinate(box->bottom);
-            coordinate(box->left);
-            coordinate(box->right);
-            word(2);
-        }
+    // Readers narrow the clip of the current state cumulatively: a new clip
+    // first goes back to the state saved before the last one. The restored
+    // state has the pen and brush of its save, so those in use are selected
+    // again before they draw (or are saved).
+    if (clipSaved_) {
+        put(meta::RestoreDC{-1});
+        clipSaved_ = false;
+        penRestored_ = brushRestored_ = true;
     }
-    selectSlot(META_SELECTCLIPREGION, static_cast<uint16_t>(slot));
+    if (!box || CoversTheDevice(*box)) return;
+    reselectAfterRestore();
+    put(meta::SaveDC{});
+    put(meta::IntersectClipRect{*box});
+    clipSaved_ = true;
 }
 
 void MetafileRecorder::objectDeleted(HGDIOBJ handle)
 {
     const int slot = slotOf(handle);
     if (slot < 0) return;
-    selectSlot(META_DELETEOBJECT, static_cast<uint16_t>(slot));
+    put(meta::DeleteObject{static_cast<uint16_t>(slot)});
     slots_[static_cast<std::size_t>(slot)] = HGDIOBJ{};
+    if (handle == pen_) pen_ = HGDIOBJ{};
+    if (handle == brush_) brush_ = HGDIOBJ{};
 }
 
 void MetafileRecorder::windowExtSet(POINT extent)
 {
-    if (!beginRecord(META_SETWINDOWEXT, 2)) return;
-    coordinate(extent.y);
-    coordinate(extent.x);
+    put(meta::SetWindowExt{extent});
     windowExt_ = extent;
 }
 
-void MetafileRecorder::moveTo(POINT point)
-{
-    if (!beginRecord(META_MOVETO, 2)) return;
-    coordinate(point.y);
-    coordinate(point.x);
-}
-
-void MetafileRecorder::lineTo(POINT, POINT to)
-{
-    if (!beginRecord(META_LINETO, 2)) return;
-    coordinate(to.y);
-    coordinate(to.x);
-}
-
-void MetafileRecorder::rectangle(const RECT& box)
-{
-    if (!beginRecord(META_RECTANGLE, 4)) return;
-    coordinate(box.bottom);
-    coordinate(box.right);
-    coordinate(box.top);
-    coordinate(box.left);
-}
-
-void MetafileRecorder::ellipse(const RECT& box)
-{
-    if (!beginRecord(META_ELLIPSE, 4)) return;
-    coordinate(box.bottom);
-    coordinate(box.right);
-    coordinate(box.top);
-    coordinate(box.left);
-}
-
-void MetafileRecorder::polygon(std::span<const POINT> list)
-{
-    if (!beginRecord(META_POLYGON, 1 + 2 * list.size())) return;
-    points(list);
-}
-
-void MetafileRecorder::polyline(std::span<const POINT> list)
-{
-    if (!beginRecord(META_POLYLINE, 1 + 2 * list.size())) return;
-    points(list);
-}
+void MetafileRecorder::moveTo(POINT point) { put(meta::MoveTo{point}); }
+void MetafileRecorder::lineTo(POINT, POINT to) { draw(meta::LineTo{to}); }
+void MetafileRecorder::rectangle(const RECT& box) { draw(meta::Rectangle{box}); }
+void MetafileRecorder::ellipse(const RECT& box) { draw(meta::Ellipse{box}); }
+void MetafileRecorder::polygon(std::span<const POINT> list) { draw(meta::Polygon{list}); }
+void MetafileRecorder::polyline(std::span<const POINT> list) { draw(meta::Polyline{list}); }
 
 std::optional<Recording> MetafileRecorder::finish()
 {
