@@ -12,8 +12,8 @@ bool DataFileExceedsLimits(const std::string& fileName, std::size_t columnCapaci
 
 // Whether the document just loaded from fileName was cut to those limits.
 // Only a document at a limit can have been: only then is the file read again.
-bool LoadedDocumentWasCut(const std::string& fileName, const PlotLayout& layout,
-                          std::span<const DataColumn> columns);
+bool LoadedDocumentWasCut(const std::string& fileName, const PlotLayout& plot,
+                          std::span<const DataColumn> table);
 
 // What the user is told when it was, in the window and by the batch commands.
 inline constexpr char kDataFileCutMessage[] =

@@ -72,11 +72,11 @@ bool Noted(const DataFileReader& reader, DataFileAccess* access)
     return !reader.Error();
 }
 
-int16_t CountDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns,
+int16_t CountDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table,
                       DataFileAccess* access)
 {
-    layout.rowCount = 0;
-    layout.columnCount = 0;
+    plot.rowCount = 0;
+    plot.columnCount = 0;
     DataFileReader reader(fileName);
     if (!Noted(reader, access))
         return -1;
@@ -99,21 +99,21 @@ int16_t CountDataFile(const std::string& fileName, PlotLayout& layout, std::span
     }
     if (!Noted(reader, access))
         return -1;
-    layout.rowCount = static_cast<int16_t>(rows);
+    plot.rowCount = static_cast<int16_t>(rows);
     // Tokens beyond the table's capacity are ignored like a ragged row's surplus.
-    layout.columnCount = static_cast<int16_t>(std::min<size_t>(static_cast<size_t>(fewestTokens), columns.size()));
+    plot.columnCount = static_cast<int16_t>(std::min<size_t>(static_cast<size_t>(fewestTokens), table.size()));
     return ragged;
 }
 
-int16_t ParseDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns,
+int16_t ParseDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table,
                       DataFileAccess* access)
 {
     DataFileReader reader(fileName, access ? access->file : std::nullopt);
     if (!Noted(reader, access))
         return -1;
 
-    std::span<DataColumn> document = columns.first(static_cast<size_t>(layout.columnCount));
-    const int countedRows = layout.rowCount;
+    std::span<DataColumn> document = table.first(static_cast<size_t>(plot.columnCount));
+    const int countedRows = plot.rowCount;
     int linesWithTokens = 0;  // rows as the count pass counted them
     int storedRows = 0;
     std::string_view line;
@@ -132,33 +132,33 @@ int16_t ParseDataFile(const std::string& fileName, PlotLayout& layout, std::span
     if (!Noted(reader, access))
         return -1;
     // Rows dropped by a ";" are not rows: no line set their values.
-    layout.rowCount = static_cast<int16_t>(storedRows);
-    ComputeValueRange(layout, document);
+    plot.rowCount = static_cast<int16_t>(storedRows);
+    ComputeValueRange(plot, document);
     return 0;
 }
 
-LoadResult LoadDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns,
+LoadResult LoadDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table,
                         int16_t* countResult, std::error_code* failure)
 {
     DataFileAccess access;
-    int16_t counted = CountDataFile(fileName, layout, columns, &access);
+    int16_t counted = CountDataFile(fileName, plot, table, &access);
     if (countResult)
         *countResult = counted;
     if (failure)
         *failure = access.error;
     if (counted < 0)
         return LoadOpenFailed;
-    if (AllocateColumns(layout, columns) < 0)
+    if (AllocateColumns(plot, table) < 0)
         return LoadNoMemory;
-    if (LockColumns(layout, columns) == LoadLockFailed)
+    if (LockColumns(plot, table) == LoadLockFailed)
         return LoadLockFailed;
     // The file went away between the passes: a failure, not an empty success.
-    int16_t parsed = ParseDataFile(fileName, layout, columns, &access);
+    int16_t parsed = ParseDataFile(fileName, plot, table, &access);
     if (failure)
         *failure = access.error;
-    std::span<DataColumn> document = columns.first(static_cast<size_t>(layout.columnCount));
-    SetColumnDefaults(layout, document);
-    UnlockColumns(layout, columns);
+    std::span<DataColumn> document = table.first(static_cast<size_t>(plot.columnCount));
+    SetColumnDefaults(plot, document);
+    UnlockColumns(plot, table);
     return parsed < 0 ? LoadOpenFailed : LoadOk;
 }
 

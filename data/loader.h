@@ -36,19 +36,19 @@ struct DataFileAccess {
 // result (1 = the rows differ in length). On failure errno tells why the file
 // could not be read, and failure (when given) says so in full, also for what
 // errno has no word for (not a regular file, UTF-16 text).
-LoadResult LoadDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns,
+LoadResult LoadDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table,
                         int16_t* countResult = nullptr, std::error_code* failure = nullptr);
 
 // The count pass: sets rowCount and columnCount; returns 0 when all rows have
 // the same length, 1 for a ragged file, -1 when the file cannot be read.
-int16_t CountDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns,
+int16_t CountDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table,
                       DataFileAccess* access = nullptr);
 
 // The parse pass into the locked blocks: stores the values, sets rowCount to
 // the rows actually stored, computes the value range and gives every column
 // barWidthPercent 100. Returns 0, or -1 when the file cannot be read (or is
 // not the file access names).
-int16_t ParseDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns,
+int16_t ParseDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table,
                       DataFileAccess* access = nullptr);
 
 // A failed load in words: why the file could not be read, or that memory ran out.
