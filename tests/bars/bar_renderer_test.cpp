@@ -65,9 +65,9 @@ protected:
     }
 
     // The same, as records.
-    gdi::wmf::RecordList RenderRecords(std::vector<float> values, int16_t c, int16_t style)
+    gdi::wmf::RecordList RenderRecords(std::vector<float> values, int16_t c, int16_t style, int16_t percent = 100)
     {
-        const HMETAFILE metafile = Record(std::move(values), c, style, 100, true);
+        const HMETAFILE metafile = Record(std::move(values), c, style, percent, true);
         gdi::wmf::RecordList records = RecordsOf(metafile);
         DeleteMetaFile(metafile);
         return records;
@@ -257,7 +257,7 @@ TEST_F(BarRenderer, AWideBarGetsItsStyle)
 TEST_F(BarRenderer, ABarWiderThan32767UnitsIsASimpleBarInItsOwnColour)
 {
     Place(0, 20000, 1, 1);
-    EXPECT_EQ(Symbolic(Render({20.0f}, 0, /*Stacked Spheres*/ 6, 200)),
+    EXPECT_EQ(Symbolic(RenderRecords({20.0f}, 0, /*Stacked Spheres*/ 6, 200)),
               "select brush 0x00C08040\n"
               "select pen 0x00C08040\n"
               "RECTANGLE -10000 175 30001 326\n"

@@ -190,7 +190,7 @@ TEST_F(PrintJobTest, AFailingBandShowsPrintFailed)
 TEST_F(PrintJobTest, AFailedFinalRenameIsAFailedJob)
 {
     struct FolderInTheWay final : AbortDialogPresenter {
-        explicit FolderInTheWay(std::string path) : path(std::move(path)) {}
+        explicit FolderInTheWay(std::string output) : path(std::move(output)) {}
         void show() override {}
         void setProgressText(std::string_view text) override
         {
