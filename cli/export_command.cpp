@@ -127,7 +127,7 @@ bool ExportWmf(const ExportOptions& options)
         error = std::error_code(errno ? errno : EIO, std::system_category());
     if (!error)
         error = file.commit();
-    errno = error.category() == std::system_category() ? error.value() : EOPNOTSUPP;
+    errno = ErrnoOf(error);
     return !error;
 }
 

@@ -44,7 +44,7 @@ DataFileReader::DataFileReader(const std::string& fileName, const std::optional<
 void DataFileReader::Fail(std::error_code error)
 {
     error_ = error;
-    errno = error.category() == std::system_category() ? error.value() : EINVAL;
+    errno = ErrnoOf(error);
     endOfInput_ = true;
     if (fd_ >= 0)
         ::close(fd_);

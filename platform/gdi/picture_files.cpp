@@ -3,6 +3,7 @@
 #include "platform/gdi/png_encoder.h"
 #include "platform/gdi/qt_bridge.h"
 #include "platform/kernel/atomic_file.h"
+#include "platform/kernel/file_errors.h"
 
 #include <cerrno>
 #include <string>
@@ -11,13 +12,12 @@
 
 namespace {
 
-// errno tells why, as this file's callers expect; a refusal of our own
-// (a target that is not a regular file) reads as "not supported".
+// errno tells why, as this file's callers expect.
 bool WriteWhole(const std::filesystem::path& path, std::string_view bytes)
 {
     const std::error_code error = ReplaceFileAtomically(path, bytes);
     if (error)
-        errno = error.category() == std::system_category() ? error.value() : EOPNOTSUPP;
+        errno = ErrnoOf(error);
     return !error;
 }
 

@@ -82,9 +82,11 @@ private:
     bool writeTemporaryFile(const QByteArray& bytes)
     {
         file_ = std::make_unique<AtomicFileReplacement>(path_);
-        if (!file_->write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) return true;
-        file_.reset();
-        return false;
+        if (file_->write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+            file_.reset();
+            return false;
+        }
+        return true;
     }
 
     std::string path_;

@@ -32,3 +32,10 @@ const std::error_category& FileErrorCategory()
 std::error_code make_error_code(FileError error) { return {static_cast<int>(error), FileErrorCategory()}; }
 
 std::error_code LastSystemError() { return {errno ? errno : EIO, std::system_category()}; }
+
+int ErrnoOf(std::error_code error)
+{
+    if (!error)
+        return 0;
+    return error.category() == std::system_category() ? error.value() : EOPNOTSUPP;
+}

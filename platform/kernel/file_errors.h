@@ -21,3 +21,7 @@ struct std::is_error_code_enum<FileError> : std::true_type {};
 
 // The error of errno as it is now.
 std::error_code LastSystemError();
+
+// An errno for callers that report through it: the system error itself, or
+// EOPNOTSUPP for a refusal of ours.
+int ErrnoOf(std::error_code error);

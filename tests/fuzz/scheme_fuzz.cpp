@@ -77,10 +77,16 @@ void FuzzSettingsFile(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    char folder[] = "/tmp/vantrel-scheme-fuzz-XXXXXX";
-    Require(::mkdtemp(folder) != nullptr);
-    ::setenv("XDG_CONFIG_HOME", folder, 1);
-    std::string settingsFolder = std::string(folder) + "/vantrel";
+    // Every write is flushed to disk: in memory, where there is such a folder,
+    // that costs nothing and the fuzzer runs many times as often.
+    char folder[] = "/dev/shm/vantrel-scheme-fuzz-XXXXXX";
+    char fallback[] = "/tmp/vantrel-scheme-fuzz-XXXXXX";
+    char* made = ::mkdtemp(folder);
+    if (!made)
+        made = ::mkdtemp(fallback);
+    Require(made != nullptr);
+    ::setenv("XDG_CONFIG_HOME", made, 1);
+    std::string settingsFolder = std::string(made) + "/vantrel";
     std::filesystem::create_directories(settingsFolder);
     settingsPath = settingsFolder + "/VANTREL.INI";
     return 0;
