@@ -86,7 +86,9 @@ uint16_t NextButtonGroup(const ControlTemplate& control, const ControlTemplate* 
 
 HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure)
 {
-    user::WindowRecord& record = user::AddWindowRecord();
+    user::WindowRecord* made = user::AddWindowRecord();
+    if (!made) return HWND{};
+    user::WindowRecord& record = *made;
     const HWND dialog = record.handle;
     record.dialogProcedure = procedure;
     record.style = layout.style;
@@ -103,7 +105,12 @@ HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure)
     for (const ControlTemplate& control : layout.controls) {
         group = NextButtonGroup(control, previous, group);
         previous = &control;
-        user::WindowRecord& controlRecord = user::AddWindowRecord();
+        user::WindowRecord* madeControl = user::AddWindowRecord();
+        if (!madeControl) {
+            DestroyWindow(dialog);
+            return HWND{};
+        }
+        user::WindowRecord& controlRecord = *madeControl;
         controlRecord.parent = dialog;
         controlRecord.controlId = control.id;
         controlRecord.style = control.style;
@@ -149,6 +156,7 @@ int16_t DialogBoxIndirect(HINSTANCE, const DialogTemplate& layout, HWND owner, D
 {
     if (!procedure) return -1;
     const HWND dialog = MakeDialog(layout, owner, procedure);
+    if (!dialog) return -1;
     EnableOwner(owner, false);
     SendMessage(dialog, WM_INITDIALOG, 0, 0);
     if (user::WindowRecord* record = user::FindWindowRecord(dialog); record && !record->dialogEnded) {
@@ -178,6 +186,7 @@ HWND CreateDialog(HINSTANCE, const char* templateName, HWND owner, DLGPROC proce
     const DialogTemplate* layout = FindDialogTemplate(templateName ? templateName : "");
     if (!layout || !procedure) return HWND{};
     const HWND dialog = MakeDialog(*layout, owner, procedure);
+    if (!dialog) return HWND{};
     SendMessage(dialog, WM_INITDIALOG, 0, 0);
     if (IsWindow(dialog)) ShowWindow(dialog, SW_SHOW);
     return dialog;
