@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "platform/gdi/gdi_types.h"
-#include "platform/gdi/metafile_records.h"
+#include "platform/gdi/metafile/metafile_records.h"
 #include "platform/kernel/handle_table.h"
 
 class QImage;
