@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A negative margin: the shift rounds toward minus infinity (-5 >> 1 = -3).
                     SlotCase{"AboveHundredWidensIntoNeighbours", 0, 51, 1, 1, 0, 110, 0, -3, 54},
                     SlotCase{"SlotOfZeroIsOneUnit", 0, 10, 3, 5, 2, 100, 4, 9, 10}),
-    [](const testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SlotCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(BarRenderer, TheLastSlotOfTheLargestDocumentStaysInThePlot)
 {

@@ -12,7 +12,7 @@
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/metafile/metafile_dump.h"
 #include "render/draw_context.h"
-#include "tests/support/program_state.h"
+#include "tests/support/layer_state.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ gdi::wmf::RecordList RecordsOf(HMETAFILE metafile)
 
 void ResetForBarTest()
 {
-    ResetProgramState();
+    ResetRenderingState();
     DrawContext = DrawingState{};
     SeedRandom(1);
 }

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "select pen\n" +
                                     Poly("POLYLINE", {120, y + 40, 140, y + 20, 120, y, 100, y + 20, 120, y + 40});
                          }))}),
-    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ShapeCase>& tested) { return std::string(tested.param.name); });
 
 TEST(ShapeStacksFrame, ANegativeBarDrawsNoShapeButSetsAndResetsTheClip)
 {
