@@ -128,7 +128,7 @@ TEST_P(WmfReaders, LibreOfficeDrawsTheMetafileAsOurBitmap)
 }
 
 INSTANTIATE_TEST_SUITE_P(ClippedStylesAndPlainCharts, WmfReaders, testing::ValuesIn(kCharts),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // wmf2gd outlines ellipses without filling them, so the circle and sphere
 // styles are left to LibreOffice.
@@ -148,6 +148,6 @@ TEST_P(Wmf2Gd, DrawsTheMetafileAsOurBitmap)
 }
 
 INSTANTIATE_TEST_SUITE_P(PolygonStylesAndPlainCharts, Wmf2Gd, testing::ValuesIn(std::span(kCharts).subspan(3)),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
