@@ -28,16 +28,6 @@ constexpr double kMostUnmatchedShare = 0.005;
 // pdftoppm draws the page at this many pixels per unit.
 constexpr int kSamples = 5;
 
-// Every `factor` x `factor` square of the image as the pixel at its centre.
-QImage SampledAtPixelCentres(const QImage& image, int factor)
-{
-    QImage sampled(image.width() / factor, image.height() / factor, QImage::Format_RGB32);
-    for (int y = 0; y < sampled.height(); ++y)
-        for (int x = 0; x < sampled.width(); ++x)
-            sampled.setPixel(x, y, image.pixel(x * factor + factor / 2, y * factor + factor / 2));
-    return sampled;
-}
-
 struct ChartCase {
     const char* name;
     const char* options;

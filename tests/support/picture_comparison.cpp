@@ -32,3 +32,12 @@ long PixelsWithoutSameColourNearby(const QImage& ours, const QImage& theirs, con
     const QImage b = theirs.convertToFormat(QImage::Format_RGB32);
     return std::max(Unmatched(a, b, area), Unmatched(b, a, area));
 }
+
+QImage SampledAtPixelCentres(const QImage& image, int factor)
+{
+    QImage sampled(image.width() / factor, image.height() / factor, QImage::Format_RGB32);
+    for (int y = 0; y < sampled.height(); ++y)
+        for (int x = 0; x < sampled.width(); ++x)
+            sampled.setPixel(x, y, image.pixel(x * factor + factor / 2, y * factor + factor / 2));
+    return sampled;
+}

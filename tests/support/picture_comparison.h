@@ -11,3 +11,8 @@
 // both ways and the larger count taken. Images of different sizes count
 // every pixel of the area.
 long PixelsWithoutSameColourNearby(const QImage& ours, const QImage& theirs, const QRect& area);
+
+// Every `factor` x `factor` square of the image as the pixel at its centre:
+// a reader's drawing at `factor` times our resolution, read where our
+// pixels' centres lie (which is what decides whether a shape covers them).
+QImage SampledAtPixelCentres(const QImage& image, int factor);
