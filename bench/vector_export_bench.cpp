@@ -75,9 +75,10 @@ void ExportLargest(benchmark::State& state, const char* extension, const char* k
     }
 }
 
-// The copy's metafile of the largest document, recorded as the window
-// records it, then the SVG a clipboard request makes of it.
-bool ClipboardSvgOfLargest()
+// The copy's metafile of the largest document, recorded in memory as the
+// window records it (held by the clipboard whatever is asked for), then,
+// when `request`, the SVG a clipboard request makes of it.
+bool ClipboardCopyOfLargest(bool request)
 {
     int argc = 1;
     char name[] = "vector_export_bench";
@@ -94,15 +95,15 @@ bool ClipboardSvgOfLargest()
     DrawContext.recordingMetafile = 0;
     HMETAFILE metafile = CloseMetaFile(recording);
     FreeColumns(layout, columns);
-    const bool made = metafile && !RenderMetaFileToSvg(metafile).isEmpty();
+    const bool made = metafile && (!request || !RenderMetaFileToSvg(metafile).isEmpty());
     DeleteMetaFile(metafile);
     return made;
 }
 
-void ClipboardSvg(benchmark::State& state)
+void ClipboardCopy(benchmark::State& state, bool request)
 {
     LargestDocument();  // written before the child starts
-    for (auto _ : state) Report(state, InChild(ClipboardSvgOfLargest));
+    for (auto _ : state) Report(state, InChild([request] { return ClipboardCopyOfLargest(request); }));
 }
 
 }  // namespace
@@ -113,6 +114,7 @@ BENCHMARK_CAPTURE(ExportLargest, svg_lines, "svg", "line")->UseManualTime()->Ite
 BENCHMARK_CAPTURE(ExportLargest, pdf_bars, "pdf", "bar")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportLargest, png_bars, "png", "bar")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportLargest, wmf_bars, "wmf", "bar")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(ClipboardSvg)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClipboardCopy, recording_only, false)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClipboardCopy, svg_requested, true)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

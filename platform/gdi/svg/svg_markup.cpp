@@ -27,6 +27,8 @@ const char* JoinName(Join join)
     return nullptr;
 }
 
+bool OneColour(const Paint& paint) { return paint.fill.has_value() != paint.stroke.has_value(); }
+
 }  // namespace
 
 SvgMarkup::SvgMarkup(ByteSink& sink, int width, int height) : sink_(sink)
@@ -44,8 +46,15 @@ SvgMarkup::SvgMarkup(ByteSink& sink, int width, int height) : sink_(sink)
 
 void SvgMarkup::setClip(const std::optional<RECT>& box) { wantedClip_ = box; }
 
+void SvgMarkup::closePath()
+{
+    if (pathOpen_) buffer_ += "\"/>\n";
+    pathOpen_ = false;
+}
+
 void SvgMarkup::closePaint()
 {
+    closePath();
     if (openPaint_) buffer_ += "</g>\n";
     openPaint_.reset();
 }
@@ -100,9 +109,35 @@ void SvgMarkup::prepare(const Paint& paint)
     openPaint_ = paint;
 }
 
-void SvgMarkup::rect(const Paint& paint, const vector::BoxShape& box)
+void SvgMarkup::preparePart(const Paint& paint)
 {
     prepare(paint);
+    if (pathOpen_) return;
+    // Parts all run clockwise: where they overlap, the non-zero rule fills.
+    buffer_ += "<path fill-rule=\"nonzero\" d=\"";
+    pathOpen_ = true;
+}
+
+void SvgMarkup::rect(const Paint& paint, const vector::BoxShape& box)
+{
+    if (OneColour(paint)) {
+        preparePart(paint);
+        buffer_ += 'M';
+        number(box.left);
+        buffer_ += ' ';
+        number(box.top);
+        buffer_ += 'h';
+        number(box.right - box.left);
+        buffer_ += 'v';
+        number(box.bottom - box.top);
+        buffer_ += 'h';
+        number(box.left - box.right);
+        buffer_ += 'z';
+        flushIfFull();
+        return;
+    }
+    prepare(paint);
+    closePath();
     buffer_ += "<rect";
     attribute("x", box.left);
     attribute("y", box.top);
@@ -114,7 +149,29 @@ void SvgMarkup::rect(const Paint& paint, const vector::BoxShape& box)
 
 void SvgMarkup::ellipse(const Paint& paint, const vector::BoxShape& box)
 {
+    const double rx = (box.right - box.left) / 2, ry = (box.bottom - box.top) / 2;
+    if (OneColour(paint) && rx > 0 && ry > 0) {
+        // Two half arcs, clockwise, from the left end over the top and back.
+        preparePart(paint);
+        buffer_ += 'M';
+        number(box.left);
+        buffer_ += ' ';
+        number((box.top + box.bottom) / 2);
+        for (const double across : {box.right - box.left, box.left - box.right}) {
+            buffer_ += 'a';
+            number(rx);
+            buffer_ += ' ';
+            number(ry);
+            buffer_ += " 0 1 1 ";
+            number(across);
+            buffer_ += " 0";
+        }
+        buffer_ += 'z';
+        flushIfFull();
+        return;
+    }
     prepare(paint);
+    closePath();
     buffer_ += "<ellipse";
     attribute("cx", (box.left + box.right) / 2);
     attribute("cy", (box.top + box.bottom) / 2);
@@ -127,6 +184,7 @@ void SvgMarkup::ellipse(const Paint& paint, const vector::BoxShape& box)
 void SvgMarkup::polygon(const Paint& paint, std::span<const vector::Point> corners)
 {
     prepare(paint);
+    closePath();  // filled in alternate mode: a part of its own
     polygonElement(corners, "");
 }
 
@@ -134,6 +192,7 @@ void SvgMarkup::polygon(const Paint& paint, std::span<const vector::Point> area,
                         std::span<const vector::Point> outline)
 {
     prepare(paint);
+    closePath();
     polygonElement(area, " stroke=\"none\"");
     polygonElement(outline, " fill=\"none\"");
 }
@@ -150,11 +209,9 @@ void SvgMarkup::polygonElement(std::span<const vector::Point> corners, const cha
 
 void SvgMarkup::polyline(const Paint& paint, std::span<const vector::Point> line)
 {
-    prepare(paint);
-    buffer_ += "<polyline points=\"";
+    preparePart(paint);
+    buffer_ += 'M';
     points(line);
-    buffer_ += "\"/>\n";
-    flushIfFull();
 }
 
 void SvgMarkup::points(std::span<const vector::Point> points)

@@ -1,7 +1,9 @@
 #pragma once
 // The text of an SVG picture, written as the shapes come: one group per run
 // of shapes painted alike, one clip path per clip, nothing kept but a write
-// buffer. Coordinates are device units (the view box is the picture's size
+// buffer. Shapes painted in one colour only (filled or stroked, not both)
+// in a row become the parts of one path: one colour, opaque, so the order
+// among them does not matter. Coordinates are device units (the view box is the picture's size
 // in units; its physical size is 96 units per inch). Pure C++.
 
 #include <cstddef>
@@ -50,6 +52,9 @@ public:
 
 private:
     void prepare(const Paint& paint);
+    // Opens the path of a run of one-colour shapes, unless it is open.
+    void preparePart(const Paint& paint);
+    void closePath();
     void closeClip();
     void closePaint();
     void number(double value);
@@ -68,6 +73,7 @@ private:
     std::optional<RECT> lastClipPath_;  // the last clip path defined
     std::size_t clipPaths_ = 0;
     std::optional<Paint> openPaint_;  // the paint group open now, if any
+    bool pathOpen_ = false;           // a run's path element is open
 };
 
 }  // namespace gdi::svg

@@ -1,6 +1,7 @@
 #include "platform/gdi/svg/svg_picture.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 
 #include "platform/gdi/device_context.h"
@@ -22,6 +23,17 @@ public:
 
 private:
     QByteArray& bytes_;
+};
+
+// Counts the bytes, keeps none.
+class CountingSink final : public gdi::ByteSink {
+public:
+    bool write(std::string_view bytes) override
+    {
+        count += bytes.size();
+        return true;
+    }
+    std::size_t count = 0;
 };
 
 bool ValidSize(int16_t width, int16_t height) { return width > 0 && height > 0; }
@@ -71,10 +83,16 @@ bool WriteMetaFileSvg(HMETAFILE metafile, gdi::ByteSink& sink, POINT fallbackSiz
     return CloseSvgDC(dc) && played;
 }
 
+// Played twice: once to learn the size, so that the bytes are held once in
+// a block of exactly that size (a growing block may take twice as much).
 QByteArray RenderMetaFileToSvg(HMETAFILE metafile, QSize fallbackSize)
 {
-    QByteArray svg;
-    QByteArraySink sink(svg);
     const POINT fallback{static_cast<int16_t>(fallbackSize.width()), static_cast<int16_t>(fallbackSize.height())};
+    CountingSink counter;
+    if (!WriteMetaFileSvg(metafile, counter, fallback) || counter.count > std::size_t{INT32_MAX})
+        return QByteArray();
+    QByteArray svg;
+    svg.reserve(static_cast<qsizetype>(counter.count));
+    QByteArraySink sink(svg);
     return WriteMetaFileSvg(metafile, sink, fallback) ? svg : QByteArray();
 }
