@@ -14,6 +14,7 @@
 #include "render/draw_context.h"
 #include "render/render_chart.h"
 #include "tests/print/print_test_support.h"
+#include "tests/support/layer_state.h"
 #include "tests/support/outside_programs.h"
 #include "tests/support/picture_comparison.h"
 
@@ -35,7 +36,7 @@ class PrintJobTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramState();
+        ResetPrintingState();
         ::setenv("PAPERSIZE", "a4", 1);
         UsePrinter("PDF file,PDF," + output);
         currentKind = ChartKind::Bar;
@@ -50,7 +51,7 @@ protected:
     void TearDown() override
     {
         ::unsetenv("PAPERSIZE");
-        ResetProgramState();
+        ResetPrintingState();
     }
 
     void UsePrinter(const std::string& entry) { home.WriteSettings("[windows]\ndevice=" + entry + "\n", "win.ini"); }
