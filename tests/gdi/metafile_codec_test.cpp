@@ -92,9 +92,9 @@ TEST_P(RecordLayout, ARecordCutShortIsMalformed)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, RecordLayout, testing::ValuesIn(kLayouts),
-                         [](const auto& info) {
+                         [](const auto& testInfo) {
                              std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
+                             for (const char* c = testInfo.param.name; *c; ++c)
                                  if (*c != ' ') name += *c;
                              return name;
                          });
