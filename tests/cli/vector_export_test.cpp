@@ -3,7 +3,15 @@
 // the clipped shape columns included, and the PDF is vector drawing that
 // passes qpdf's check.
 
+#include "app/startup.h"
+#include "data/loader.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/metafile.h"
+#include "platform/gdi/qt_bridge.h"
+#include "render/draw_context.h"
+#include "render/render_chart.h"
 #include "tests/cli/run_vantrel.h"
+#include "tests/support/layer_state.h"
 #include "tests/support/outside_programs.h"
 #include "tests/support/picture_comparison.h"
 #include "tests/support/program_state.h"
@@ -54,6 +62,9 @@ constexpr ChartCase kCharts[] = {
 
 class VectorExportTest : public ::testing::Test {
 protected:
+    void SetUp() override { ResetRenderingState(); }
+    void TearDown() override { ResetRenderingState(); }
+
     std::string Path(const std::string& name) const { return (files.path() / name).string(); }
 
     // Exports the chart to `name`; the outcome's status must be 0.
@@ -116,6 +127,30 @@ TEST_F(VectorExportTest, PdftoppmDrawsThePdfAsOurBitmap)
         const QImage page(QString::fromStdString(Path("poppler.png")));
         ExpectAgreement(ours, SampledAtPixelCentres(page, kSamples), chart, "pdftoppm");
     }
+}
+
+// The clipboard's SVG is the copy's recording played back, with its clips
+// as saved and restored states; the export draws straight into the SVG.
+// Both must give the same bytes, so that a paste is what an export writes.
+TEST_F(VectorExportTest, TheRecordingPlayedBackGivesTheExportedSvg)
+{
+    const ChartCase& stackedCircles = kCharts[2];
+    Export(stackedCircles, "chart.svg");
+    SetWindowCreationDefaults();
+    SetPlotRectangle(layout, kWidth, kHeight);
+    LoadStartupSettings();
+    ASSERT_EQ(LoadDataFile(data, layout, columns), LoadOk);
+    for (int c = 0; c < layout.columnCount; ++c) columns[static_cast<size_t>(c)].style = 4;
+    HDC recording = CreateMetaFile(nullptr);
+    DrawContext.hdc = recording;
+    DrawContext.recordingMetafile = 1;
+    SetWindowExt(recording, kWidth, kHeight);
+    RenderChart(layout, gridOptions, columns, RECT{0, 0, kWidth, kHeight});
+    DrawContext.recordingMetafile = 0;
+    HMETAFILE metafile = CloseMetaFile(recording);
+    const QByteArray played = RenderMetaFileToSvg(metafile);
+    DeleteMetaFile(metafile);
+    EXPECT_EQ(played.toStdString(), ReadWholeFile(Path("chart.svg")));
 }
 
 TEST_F(VectorExportTest, ThePdfIsVectorDrawingThatPassesQpdfsCheck)
