@@ -76,12 +76,12 @@ void VectorDevice::clipSelected(HRGN, const std::optional<RECT>& box)
 void VectorDevice::usePaint(const std::optional<COLORREF>& fill, const std::optional<COLORREF>& stroke, int width,
                             Qt::PenJoinStyle join)
 {
-    painter_->setBrush(fill ? QBrush(ColorOf(*fill)) : QBrush(Qt::NoBrush));
-    if (!stroke) {
-        painter_->setPen(Qt::NoPen);
-        return;
-    }
-    painter_->setPen(QPen(QBrush(ColorOf(*stroke)), width, Qt::SolidLine, Qt::FlatCap, join));
+    // Set only when they change: a painter takes every new brush or pen for
+    // a change, and a PDF page then repeats the colour before every shape.
+    const QBrush brush = fill ? QBrush(ColorOf(*fill)) : QBrush(Qt::NoBrush);
+    if (painter_->brush() != brush) painter_->setBrush(brush);
+    const QPen pen = stroke ? QPen(QBrush(ColorOf(*stroke)), width, Qt::SolidLine, Qt::FlatCap, join) : QPen(Qt::NoPen);
+    if (painter_->pen() != pen) painter_->setPen(pen);
 }
 
 void VectorDevice::strokeLine(std::span<const POINT> points, Qt::PenJoinStyle join)
