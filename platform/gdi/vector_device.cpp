@@ -95,7 +95,7 @@ void VectorDevice::lineTo(POINT from, POINT to)
 {
     if (!state_.drawsOutline() || (from.x == to.x && from.y == to.y)) return;
     const POINT line[2] = {from, to};
-    strokeLine(line, Qt::BevelJoin);
+    strokeLine(line, Qt::RoundJoin);  // one segment: no join
 }
 
 void VectorDevice::rectangle(const RECT& box)

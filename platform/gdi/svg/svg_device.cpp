@@ -71,9 +71,18 @@ void SvgDevice::flushLine()
         line_.clear();
         return;
     }
-    vector::StrokeLine(line_, state_.thinPen(), points_);
-    // Separate LineTo segments meet as two flat ends do: a bevel.
-    markup_.polyline(strokePaint(Join::Bevel), points_);
+    const Paint paint = strokePaint(Join::Round);
+    if (state_.thinPen()) {
+        // One pixel wide, a run is one line: each joint's pixel is drawn once.
+        vector::StrokeLine(line_, true, points_);
+        markup_.polyline(paint, points_);
+    } else {
+        // Wide segments meet with their flat ends, no join between them.
+        for (std::size_t i = 0; i + 1 < line_.size(); ++i) {
+            vector::StrokeLine(std::span<const POINT>(&line_[i], 2), false, points_);
+            markup_.polyline(paint, points_);
+        }
+    }
     line_.clear();
 }
 

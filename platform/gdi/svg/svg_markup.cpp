@@ -22,7 +22,6 @@ const char* JoinName(Join join)
     switch (join) {
     case Join::Miter: return nullptr;  // the SVG default
     case Join::Round: return "round";
-    case Join::Bevel: return "bevel";
     }
     return nullptr;
 }

@@ -17,7 +17,7 @@
 
 namespace gdi::svg {
 
-enum class Join { Miter, Round, Bevel };
+enum class Join { Miter, Round };
 
 // How a shape is painted: its inside, then its stroke along the outline.
 struct Paint {
