@@ -1,6 +1,7 @@
 #include "platform/user/message_box.h"
 
 #include "platform/user/window_records.h"
+#include "platform/user/window_styles.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,6 +36,7 @@ int16_t MessageBox(HWND owner, const char* text, const char* caption, uint16_t t
     QMessageBox box(IconFor(type), QString::fromLocal8Bit(caption ? caption : "Error"),
                     QString::fromLocal8Bit(text ? text : ""), QMessageBox::NoButton,
                     record && record->frame ? record->frame.get() : nullptr);
+    box.setPalette(user::ClassicPalette());
     struct Choice {
         QMessageBox::StandardButton button;
         int16_t result;
