@@ -172,6 +172,7 @@ HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure, boo
             controlRecord.control->installEventFilter(new RadioArrowKeys(controlRecord.handle, controlRecord.control));
         user::ConnectControlNotifications(controlRecord, dialog);
     }
+    user::UseClassicPalette(*record.frame);
     return dialog;
 }
 

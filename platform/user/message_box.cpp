@@ -36,7 +36,6 @@ int16_t MessageBox(HWND owner, const char* text, const char* caption, uint16_t t
     QMessageBox box(IconFor(type), QString::fromLocal8Bit(caption ? caption : "Error"),
                     QString::fromLocal8Bit(text ? text : ""), QMessageBox::NoButton,
                     record && record->frame ? record->frame.get() : nullptr);
-    box.setPalette(user::ClassicPalette());
     struct Choice {
         QMessageBox::StandardButton button;
         int16_t result;
@@ -49,6 +48,7 @@ int16_t MessageBox(HWND owner, const char* text, const char* caption, uint16_t t
     }
     for (const Choice& choice : choices) box.addButton(choice.button);
     box.setDefaultButton(choices.front().button);
+    user::UseClassicPalette(box);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const Choice& choice : choices)
         if (choice.button == pressed) return choice.result;

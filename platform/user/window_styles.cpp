@@ -2,12 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 #include <QWindow>
-
-#include <memory>
 
 namespace user {
 namespace {
@@ -52,7 +48,7 @@ void ApplyWindowStyle(QWidget& frame, uint32_t style, FrameRole role, QWidget* o
     EnsureAccessibleRoles();
     frame.setProperty(kDialogProperty, role.dialog);
     frame.setWindowFlags(FlagsForStyle(style, role.dialog));
-    frame.setPalette(ClassicPalette());
+    UseClassicPalette(frame);
     // No sizing frame, no resizing (nor maximising).
     if (!(style & WS_THICKFRAME)) frame.setFixedSize(frame.size());
     if (role.modal) frame.setWindowModality(Qt::WindowModal);
@@ -66,11 +62,43 @@ void ApplyWindowStyle(QWidget& frame, uint32_t style, FrameRole role, QWidget* o
     }
 }
 
+void UseClassicPalette(QWidget& window)
+{
+    // Each widget on its own: the desktop's theme gives labels, buttons and
+    // edit boxes palettes of their own, which a parent's does not override.
+    window.setPalette(ClassicPalette());
+    for (QWidget* child : window.findChildren<QWidget*>()) child->setPalette(ClassicPalette());
+}
+
 const QPalette& ClassicPalette()
 {
+    // Black on light grey, white edit boxes and lists, a blue selection;
+    // built from fixed colours, since the style's own standard palette
+    // follows the desktop's theme.
     static const QPalette palette = [] {
-        const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
-        return fusion ? fusion->standardPalette() : QPalette(QColor(0xEF, 0xEF, 0xEF));
+        const QColor background(239, 239, 239);
+        const QColor dark = background.darker(150);
+        const QColor mid = background.darker(130);
+        const QColor shadow = dark.darker(135);
+        QPalette classic(Qt::black, background, background.lighter(150), dark, mid, Qt::black, Qt::white);
+        classic.setBrush(QPalette::Midlight, mid.lighter(110));
+        classic.setBrush(QPalette::Button, background);
+        classic.setBrush(QPalette::Shadow, shadow);
+        classic.setBrush(QPalette::HighlightedText, Qt::white);
+        const QColor disabledText(190, 190, 190);
+        classic.setBrush(QPalette::Disabled, QPalette::Text, disabledText);
+        classic.setBrush(QPalette::Disabled, QPalette::WindowText, disabledText);
+        classic.setBrush(QPalette::Disabled, QPalette::ButtonText, disabledText);
+        classic.setBrush(QPalette::Disabled, QPalette::Base, background);
+        classic.setBrush(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+        classic.setBrush(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+        classic.setBrush(QPalette::Active, QPalette::Highlight, QColor(48, 140, 198));
+        classic.setBrush(QPalette::Inactive, QPalette::Highlight, QColor(48, 140, 198));
+        classic.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+        QColor placeholder(Qt::black);
+        placeholder.setAlpha(128);
+        classic.setBrush(QPalette::PlaceholderText, placeholder);
+        return classic;
     }();
     return palette;
 }

@@ -25,5 +25,7 @@ void ApplyWindowStyle(QWidget& frame, uint32_t style, FrameRole role, QWidget* o
 // texts on it whatever colours the desktop's theme prefers, since the
 // program draws its own backgrounds and previews in fixed light colours.
 const QPalette& ClassicPalette();
+// Gives the window and every widget in it now the classic palette.
+void UseClassicPalette(QWidget& window);
 
 }  // namespace user
