@@ -5,6 +5,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/qt_bridge.h"
 #include "platform/user/accelerator.h"
+#include "platform/user/dialog.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/qt_user_bridge.h"
 #include "platform/user/resource_loading.h"
@@ -13,6 +14,7 @@
 #include "render/render_chart.h"
 #include "tests/app/window_program_fixture.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -156,6 +158,38 @@ TEST_F(WindowProgramTest, AKeyPressBehindTheReleasesOfTheAcceleratorStopsTheDraw
     EXPECT_TRUE(PeekMessage(&key, mainWindow, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
     EXPECT_EQ(key.wParam, 'X');
     RunPendingMessages();
+}
+
+}  // namespace
+
+namespace {
+
+QAccessible::Role RoleOf(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->role(); }
+QString NameOf(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+TEST_F(WindowProgramTest, AssistiveTechnologyLearnsEachWindowsRoleAndTheNamesOfChartAndEditBoxes)
+{
+    Start();
+    EXPECT_EQ(RoleOf(WindowWidget(mainWindow)), QAccessible::Window);
+    EXPECT_EQ(NameOf(WindowClientWidget(mainWindow)), "Chart");
+    Command(150);
+    EXPECT_EQ(RoleOf(WindowWidget(aboutWindow)), QAccessible::Window);
+
+    // Each edit box is named by the static text before it.
+    bool ran = false;
+    SetModalDialogHook([&](HWND dialog) {
+        ran = true;
+        EXPECT_EQ(RoleOf(WindowWidget(dialog)), QAccessible::Dialog);
+        EXPECT_EQ(NameOf(WindowWidget(GetDlgItem(dialog, 113))), "Number of Horizontal Divisions:");
+        EXPECT_EQ(NameOf(WindowWidget(GetDlgItem(dialog, 114))), "Number of Vertical Divisions:");
+        EndDialog(dialog, 0);
+    });
+    Command(250);
+    SetModalDialogHook({});
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace
