@@ -263,8 +263,8 @@ echo "stacking, bottom to top: $stacking; main $(printf 0x%x $main), dialog $(pr
 TEST_F(DesktopSession, DialogTextsStayDarkOnTheirLightBackgroundUnderADarkTheme)
 {
     ASSERT_TRUE(Run(R"sh(
-export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
-start_program sales.dat
+# Only the program: the screenshot taker runs with the desktop's defaults.
+QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark start_program sales.dat
 keys ctrl+g
 wait_dialog 'Grid Options'
 "$GRABBER" --window "$dialog" grid.png

@@ -33,6 +33,8 @@ poll 30 grep -q '[0-9]' "$work/display" || { echo "desktop_session: Xvfb did not
 export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
+# The server takes connections (under load, a moment after it names its display).
+poll 30 xprop -root || { echo "desktop_session: $DISPLAY takes no connection" >&2; exit 2; }
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
