@@ -2,7 +2,6 @@
 
 #include "app/startup.h"
 #include "bars/bar_chart.h"
-#include "cli/batch_application.h"
 #include "cli/export_options.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
@@ -13,6 +12,7 @@
 #include "render/line_chart.h"
 #include "render/point_chart.h"
 #include "render/render_chart.h"
+#include "platform/user/batch_application.h"
 
 #include <cerrno>
 #include <cstdlib>

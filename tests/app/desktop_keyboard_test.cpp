@@ -142,7 +142,7 @@ TEST_P(DialogKeyboard, KeysInTheDialogGiveTheChartTheyAskFor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyboard, testing::ValuesIn(kKeyboardCases),
-                         [](const testing::TestParamInfo<KeyboardCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<KeyboardCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 
