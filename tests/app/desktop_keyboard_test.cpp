@@ -283,3 +283,39 @@ wait_dialog 'Grid Options'
 }
 
 }  // namespace
+
+namespace {
+
+// On Wayland the caption is the title the program hands the compositor,
+// read off the wire (WAYLAND_DEBUG) while it runs under a headless weston.
+TEST(WaylandCaptionTest, TheCompositorIsToldTheCaptionExactly)
+{
+    for (const char* tool : {"weston", "timeout"})
+        if (!ProgramInstalled(tool)) GTEST_SKIP() << tool << " is not installed";
+    TemporaryConfigHome config;
+    TemporaryFolder folder;
+    const fs::path runtime = folder.path() / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    const fs::path script = folder.path() / "run.sh";
+    std::ofstream(script) << "export XDG_RUNTIME_DIR=" << ShellQuoted(runtime.string()) << "\n"
+                          << "weston --backend=headless-backend.so --socket=caption --idle-time=0 >weston.log 2>&1 &\n"
+                          << "compositor=$!\n"
+                          << "trap 'kill $program $compositor 2>/dev/null' EXIT\n"
+                          << "deadline=$((SECONDS + 30))\n"
+                          << "until [ -S \"$XDG_RUNTIME_DIR/caption\" ]; do [ $SECONDS -ge $deadline ] && exit 2; sleep 0.05; done\n"
+                          << "WAYLAND_DISPLAY=caption QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "
+                          << ShellQuoted(kProgram) << " " << ShellQuoted(kExample) << " 2>client.log &\n"
+                          << "program=$!\n"
+                          << "until grep -aq 'set_title' client.log; do [ $SECONDS -ge $deadline ] && exit 3; sleep 0.05; done\n"
+                          << "grep -a 'set_title' client.log\n";
+    ASSERT_EQ(RunShell("cd " + ShellQuoted(folder.path().string()) + " && timeout 60 sh " + ShellQuoted(script.string()) +
+                       " >titles.txt 2>&1"),
+              0)
+        << ReadWholeFile(folder.path() / "titles.txt") << ReadWholeFile(folder.path() / "weston.log");
+    const std::string titles = ReadWholeFile(folder.path() / "titles.txt");
+    EXPECT_NE(titles.find(".set_title(\"Vantrel!\")"), std::string::npos) << titles;
+    EXPECT_EQ(titles.find("— Vantrel"), std::string::npos) << titles;
+}
+
+}  // namespace
