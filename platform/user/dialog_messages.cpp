@@ -5,7 +5,6 @@
 #include "platform/user/window.h"
 #include "platform/user/window_records.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -25,7 +24,8 @@ bool BelongsTo(HWND dialog, HWND window)
 uint16_t ButtonForReturn(HWND dialog)
 {
     const std::vector<user::WindowRecord*> controls = user::DialogControls(dialog);
-    const QWidget* focused = QApplication::focusWidget();
+    const user::WindowRecord* frame = user::FindWindowRecord(dialog);
+    const QWidget* focused = frame && frame->frame ? frame->frame->focusWidget() : nullptr;
     for (const user::WindowRecord* record : controls)
         if (record->control == focused && qobject_cast<QPushButton*>(record->control)) return record->controlId;
     for (const user::WindowRecord* record : controls) {
