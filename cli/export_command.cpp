@@ -8,10 +8,12 @@
 #include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
+#include "platform/gdi/pdf/pdf_picture.h"
 #include "platform/gdi/picture_files.h"
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/file_errors.h"
 #include "platform/kernel/file_identity.h"
+#include "platform/gdi/svg/svg_picture.h"
 #include "render/draw_context.h"
 #include "render/line_chart.h"
 #include "render/point_chart.h"
@@ -115,32 +117,67 @@ HMETAFILE RecordChart(const ExportOptions& options, const char* fileName)
     return CloseMetaFile(recording);
 }
 
-// Recorded straight into a temporary file that replaces the output at the
-// end (a chart of millions of bars never sits in memory).
-bool ExportWmf(const ExportOptions& options)
+// Writes the picture into a temporary file beside the output (or beside the
+// file its links lead to), as it is drawn, and renames it over the output
+// once complete; on failure the output is as it was. write(temporary) tells
+// whether it succeeded.
+template <class Write>
+bool WriteThroughTemporaryFile(const ExportOptions& options, Write write)
 {
     AtomicFileReplacement file(options.output);
-    HMETAFILE metafile = file.error() ? HMETAFILE{} : RecordChart(options, file.temporaryPath().c_str());
-    std::error_code error = metafile ? std::error_code{} : file.error();
-    DeleteMetaFile(metafile);  // the file stays
-    if (!metafile && !error)
-        error = std::error_code(errno ? errno : EIO, std::system_category());
+    std::error_code error = file.error();
+    if (!error) {
+        errno = 0;
+        if (!write(file.temporaryPath().c_str()))
+            error = std::error_code(errno ? errno : EIO, std::system_category());
+    }
     if (!error)
         error = file.commit();
     errno = ErrnoOf(error);
     return !error;
 }
 
+bool ExportWmf(const ExportOptions& options)
+{
+    return WriteThroughTemporaryFile(options, [&](const char* temporary) {
+        HMETAFILE metafile = RecordChart(options, temporary);
+        DeleteMetaFile(metafile);  // the file stays
+        return static_cast<bool>(metafile);
+    });
+}
+
+// The metafile drawing played straight into a vector picture: the same
+// shapes the clipboard's recording holds, written as they are drawn.
+template <class Create, class Close>
+bool DrawVectorPicture(const ExportOptions& options, const char* path, Create create, Close close)
+{
+    HDC picture = create(path);
+    if (!picture)
+        return false;
+    DrawContext.hdc = picture;
+    DrawContext.recordingMetafile = 1;
+    RenderChart(layout, gridOptions, columns, ClientRect(options));
+    DrawContext.recordingMetafile = 0;
+    return close(picture);
+}
+
 bool ExportSvg(const ExportOptions& options)
 {
-    HMETAFILE metafile = RecordChart(options, nullptr);
-    if (!metafile) {
-        errno = ENOMEM;
-        return false;
-    }
-    bool saved = SaveMetaFileSvg(metafile, options.output);
-    DeleteMetaFile(metafile);
-    return saved;
+    return WriteThroughTemporaryFile(options, [&](const char* temporary) {
+        return DrawVectorPicture(
+            options, temporary, [&](const char* path) { return CreateSvgFileDC(path, options.width, options.height); },
+            CloseSvgDC);
+    });
+}
+
+bool ExportPdf(const ExportOptions& options)
+{
+    return WriteThroughTemporaryFile(options, [&](const char* temporary) {
+        return DrawVectorPicture(
+            options, temporary,
+            [&](const char* path) { return CreatePdfFileDC(path, options.width, options.height, "Vantrel! - Chart"); },
+            ClosePdfDC);
+    });
 }
 
 bool ExportPicture(const ExportOptions& options)
@@ -149,6 +186,7 @@ bool ExportPicture(const ExportOptions& options)
     case PictureFormat::Png: return ExportBitmap(options);
     case PictureFormat::Wmf: return ExportWmf(options);
     case PictureFormat::Svg: return ExportSvg(options);
+    case PictureFormat::Pdf: return ExportPdf(options);
     }
     return false;
 }
@@ -211,7 +249,7 @@ int RunExportCommand(std::span<char* const> arguments, BatchApplication& applica
         status = Fail(kUsageError, refusal);
     } else {
         ApplyToEveryColumn(options);
-        if (options.format == PictureFormat::Svg) application.start();
+        if (options.format == PictureFormat::Pdf) application.start();
         if (!ExportPicture(options))
             status = Fail(kFailure, options.output + ": " + std::strerror(errno));
     }

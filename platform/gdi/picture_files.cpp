@@ -40,13 +40,3 @@ bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
     }
     return WriteWhole(path, bytes);
 }
-
-bool SaveMetaFileSvg(HMETAFILE metafile, const std::filesystem::path& path)
-{
-    QByteArray svg = RenderMetaFileToSvg(metafile);
-    if (svg.isEmpty()) {
-        errno = EINVAL;
-        return false;
-    }
-    return WriteWhole(path, std::string_view(svg.constData(), static_cast<size_t>(svg.size())));
-}

@@ -1,16 +1,18 @@
-// The "PDF" driver: the port is the path of the PDF file. The page is
-// 300 dpi on the system's paper, all of it printable. The page is written
-// into a temporary file beside the output when it is spooled (so a folder
-// that cannot be written or a full disk fails the job's last band) and
-// renamed over the output at ENDDOC: a job that is cancelled or fails leaves
-// an older file of that name as it was. A link stays a link, modes are kept.
+// The "PDF" driver: the port is the path of the PDF file. The page is a
+// vector page of 300 device units per inch on the system's paper, all of it
+// printable. It is drawn into a scratch file of the system's temporary
+// folder, copied into a temporary file beside the output when it is spooled
+// (so a folder that cannot be written or a full disk fails the job's last
+// band) and renamed over the output at ENDDOC: a job that is cancelled or
+// fails leaves an older file of that name as it was. A link stays a link,
+// modes are kept.
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -41,28 +43,34 @@ public:
         return PageGeometry{pixels(millimetres.width()), pixels(millimetres.height()), POINT{0, 0}, kDotsPerInch};
     }
 
-    bool spoolPage(const QImage& page, std::string_view documentName) override
+    QPainter* startPage(std::string_view documentName) override
     {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&buffer);
-            writer.setResolution(kDotsPerInch);
-            writer.setPageSize(paper_);
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            writer.setTitle(QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size())));
-            writer.setCreator(QStringLiteral("Vantrel"));
-            QPainter painter;
-            if (!painter.begin(&writer))
-                return false;
-            // Deflate, not JPEG: the page's colours stay exact.
-            painter.setRenderHint(QPainter::LosslessImageRendering);
-            painter.drawImage(QPoint(0, 0), page);
-            if (!painter.end())
-                return false;
+        discard();
+        scratch_ = std::make_unique<QTemporaryFile>();
+        if (!scratch_->open())
+            return nullptr;
+        writer_ = std::make_unique<QPdfWriter>(scratch_.get());
+        writer_->setResolution(kDotsPerInch);
+        writer_->setPageSize(paper_);
+        writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer_->setTitle(QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size())));
+        writer_->setCreator(QStringLiteral("Vantrel"));
+        painter_ = std::make_unique<QPainter>();
+        if (!painter_->begin(writer_.get())) {
+            dropPage();
+            return nullptr;
         }
-        return writeTemporaryFile(bytes);
+        return painter_.get();
+    }
+
+    bool spoolPage() override
+    {
+        const bool painted = painter_ && painter_->end();
+        painter_.reset();
+        writer_.reset();  // writes the end of the file
+        const bool spooled = painted && scratch_->flush() && scratch_->seek(0) && writeTemporaryFile(*scratch_);
+        scratch_.reset();
+        return spooled;
     }
 
     bool finish() override
@@ -74,15 +82,32 @@ public:
         return renamed;
     }
 
-    void discard() override { file_.reset(); }
+    void discard() override
+    {
+        dropPage();
+        file_.reset();
+    }
 
 private:
-    // The bytes in a temporary file beside the output (or beside the file
-    // its links lead to), flushed to disk, to be renamed over it at finish().
-    bool writeTemporaryFile(const QByteArray& bytes)
+    void dropPage()
+    {
+        painter_.reset();
+        writer_.reset();
+        scratch_.reset();
+    }
+
+    // The page's bytes in a temporary file beside the output (or beside the
+    // file its links lead to), flushed to disk, to be renamed over it at
+    // finish().
+    bool writeTemporaryFile(QIODevice& page)
     {
         file_ = std::make_unique<AtomicFileReplacement>(path_);
-        if (file_->write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+        char buffer[64 * 1024];
+        for (qint64 read; !file_->error() && (read = page.read(buffer, sizeof buffer)) != 0;) {
+            if (read < 0 || file_->write(std::string_view(buffer, static_cast<size_t>(read))))
+                break;
+        }
+        if (file_->error() || !page.atEnd()) {
             file_.reset();
             return false;
         }
@@ -92,6 +117,10 @@ private:
     std::string path_;
     QPageSize paper_;
     std::unique_ptr<AtomicFileReplacement> file_;
+    // The page being drawn: the scratch file, the writer on it, the painter.
+    std::unique_ptr<QTemporaryFile> scratch_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
 };
 
 }  // namespace
