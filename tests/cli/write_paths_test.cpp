@@ -214,7 +214,7 @@ protected:
 
 TEST_F(WritePathsTest, ExportWritesEveryFormatInPlace)
 {
-    for (const std::string format : {"png", "wmf", "svg"}) {
+    for (const std::string format : {"png", "wmf", "svg", "pdf"}) {
         SCOPED_TRACE(format);
         RunCases(CommonTargets(format), [&](const fs::path& out) {
             return Vantrel("--export " + ShellQuoted(out.string()) + " --size 120x90 " + data);
@@ -227,7 +227,7 @@ TEST_F(WritePathsTest, ExportWritesEveryFormatInPlace)
 TEST_F(WritePathsTest, ExportRefusesToReplaceItsDataFile)
 {
     const std::string contents = "1 2\n3 4\n";
-    for (const std::string format : {"png", "wmf", "svg"}) {
+    for (const std::string format : {"png", "wmf", "svg", "pdf"}) {
         SCOPED_TRACE(format);
         TemporaryFolder folder;
         const std::string input = folder.Write("data." + format, contents);
