@@ -1,5 +1,6 @@
 #include "data/data_file_reader.h"
 
+#include "platform/kernel/byte_order_mark.h"
 #include "platform/kernel/file_errors.h"
 
 #include <cerrno>
@@ -54,13 +55,11 @@ void DataFileReader::Fail(std::error_code error)
 // At the start of the file: false (and the reader failed) for UTF-16 text.
 bool DataFileReader::SkipByteOrderMark()
 {
-    const std::string_view start(buffer_.get(), end_);
-    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) {
-        Fail(FileError::Utf16Text);
-        return false;
+    switch (ByteOrderMarkOf(std::string_view(buffer_.get(), end_))) {
+    case ByteOrderMark::Utf16: Fail(FileError::Utf16Text); return false;
+    case ByteOrderMark::Utf8: begin_ = kUtf8MarkSize; return true;
+    case ByteOrderMark::None: return true;
     }
-    if (start.starts_with("\xEF\xBB\xBF"))
-        begin_ = 3;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/decimal.h"
 
+#include "platform/kernel/byte_order_mark.h"
 #include "platform/kernel/file_errors.h"
 
 #include <algorithm>
@@ -127,14 +128,14 @@ PrivateProfileSnapshot PrivateProfileSnapshot::Read(std::string_view fileName)
     auto text = std::make_shared<std::string>();
     snapshot.error_ = ReadWholeFile(snapshot.path_, *text);
     std::string_view rest = *text;
-    if (!snapshot.error_ && (rest.starts_with("\xFF\xFE") || rest.starts_with("\xFE\xFF")))
+    const ByteOrderMark mark = ByteOrderMarkOf(rest);
+    if (!snapshot.error_ && mark == ByteOrderMark::Utf16)
         snapshot.error_ = FileError::Utf16Text;
     if (snapshot.error_)
         return snapshot;
-    if (rest.starts_with("\xEF\xBB\xBF")) {
-        snapshot.byteOrderMark_ = true;
-        rest.remove_prefix(3);
-    }
+    snapshot.byteOrderMark_ = mark == ByteOrderMark::Utf8;
+    if (snapshot.byteOrderMark_)
+        rest.remove_prefix(kUtf8MarkSize);
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
         snapshot.lines_.push_back(WithoutLineBreak(rest.substr(0, end)));
@@ -204,7 +205,7 @@ bool PrivateProfileSnapshot::Set(std::string_view section, std::string_view key,
 
 std::string PrivateProfileSnapshot::Contents() const
 {
-    std::string contents = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
+    std::string contents = byteOrderMark_ ? "\xEF\xBB\xBF" : "";  // as it was read
     for (std::string_view line : lines_) {
         contents += line;
         contents += '\n';
