@@ -163,6 +163,14 @@ HWND StartWindowProgram(HINSTANCE instance, HINSTANCE previousInstance, std::spa
     return mainWindow;
 }
 
+void HandleProgramMessage(MSG* message)
+{
+    if (!TranslateAccelerator(mainWindow, accelTable, message)) {
+        TranslateMessage(message);
+        DispatchMessage(message);
+    }
+}
+
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, std::span<const std::string> fileNames,
             int16_t showCommand)
 {
@@ -170,12 +178,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, std::span<const std:
     ShowWindow(mainWindow, showCommand);
     UpdateWindow(mainWindow);
     MSG message;
-    while (GetMessage(&message, HWND{}, 0, 0)) {
-        if (!TranslateAccelerator(mainWindow, accelTable, &message)) {
-            TranslateMessage(&message);
-            DispatchMessage(&message);
-        }
-    }
+    while (GetMessage(&message, HWND{}, 0, 0)) HandleProgramMessage(&message);
     DeleteObject(titleBitmap);
     titleBitmap = HBITMAP{};
     return message.wParam;

@@ -138,7 +138,9 @@ QWidget* OwnerFrame(HWND owner)
 
 HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure, bool modal)
 {
-    user::WindowRecord& record = user::AddWindowRecord();
+    user::WindowRecord* made = user::AddWindowRecord();
+    if (!made) return HWND{};
+    user::WindowRecord& record = *made;
     const HWND dialog = record.handle;
     record.dialogProcedure = procedure;
     record.style = layout.style;
@@ -160,7 +162,12 @@ HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure, boo
     for (const ControlTemplate& control : layout.controls) {
         group = NextButtonGroup(control, previous, group);
         previous = &control;
-        user::WindowRecord& controlRecord = user::AddWindowRecord();
+        user::WindowRecord* madeControl = user::AddWindowRecord();
+        if (!madeControl) {
+            DestroyWindow(dialog);
+            return HWND{};
+        }
+        user::WindowRecord& controlRecord = *madeControl;
         controlRecord.parent = dialog;
         controlRecord.controlId = control.id;
         controlRecord.style = control.style;
@@ -223,6 +230,7 @@ int16_t DialogBoxIndirect(HINSTANCE, const DialogTemplate& layout, HWND owner, D
 {
     if (!procedure) return -1;
     const HWND dialog = MakeDialog(layout, owner, procedure, true);
+    if (!dialog) return -1;
     EnableOwner(owner, false);
     InitializeDialog(dialog);
     if (user::WindowRecord* record = user::FindWindowRecord(dialog); record && !record->dialogEnded) {
@@ -254,6 +262,7 @@ HWND CreateDialog(HINSTANCE, const char* templateName, HWND owner, DLGPROC proce
     const DialogTemplate* layout = FindDialogTemplate(templateName ? templateName : "");
     if (!layout || !procedure) return HWND{};
     const HWND dialog = MakeDialog(*layout, owner, procedure, false);
+    if (!dialog) return HWND{};
     InitializeDialog(dialog);
     if (IsWindow(dialog)) ShowWindow(dialog, SW_SHOW);
     return dialog;

@@ -73,7 +73,9 @@ HWND CreateWindow(const char* className, const char* title, uint32_t style, int1
     if (found == Classes().end()) return HWND{};
     const ClassRecord& windowClass = found->second;
 
-    user::WindowRecord& record = user::AddWindowRecord();
+    user::WindowRecord* made = user::AddWindowRecord();
+    if (!made) return HWND{};
+    user::WindowRecord& record = *made;
     const HWND window = record.handle;
     record.procedure = windowClass.windowClass.lpfnWndProc;
     record.style = style;
