@@ -319,3 +319,41 @@ TEST(WaylandCaptionTest, TheCompositorIsToldTheCaptionExactly)
 }
 
 }  // namespace
+
+namespace {
+
+// The largest document (301 columns of 16384 rows), as a line chart: a
+// drawing long enough to be stopped by a key. Ctrl+L starts it; its key
+// releases reach the program while it draws, and the key presses behind
+// them must stop it. Ctrl+G then opens the grid dialog, which can only
+// happen once the drawing is over: the chart below the dialog is cut short.
+TEST_F(DesktopSession, AKeyPressStopsALongDrawingStartedByAnAccelerator)
+{
+    ASSERT_EQ(RunShell("cd " + ShellQuoted(File("").string()) +
+                       " && awk 'BEGIN { for (r = 0; r < 16384; r++) { line = \"\"; for (c = 0; c < 301; c++)"
+                       " line = line ((r * 7 + c * 13) % 100) \" \"; print line } }' >large.dat"),
+              0);
+    ASSERT_EQ(RunShell(ShellQuoted(kProgram) + " --export " + ShellQuoted(File("complete.png").string()) +
+                       " --size 640x480 --kind line " + ShellQuoted(File("large.dat").string()) + " >/dev/null"),
+              0);
+    ASSERT_TRUE(Run(R"sh(
+start_program large.dat
+keys ctrl+l
+# Any key stops the drawing; some of these reach it while it draws.
+xdotool key --repeat 20 --delay 100 x
+keys ctrl+g
+wait_dialog 'Grid Options'
+"$GRABBER" --window "$main" window.png
+)sh")) << Log();
+    const QImage window = QImage(QString::fromStdString(File("window.png").string())).convertToFormat(QImage::Format_RGB32);
+    const QImage complete = QImage(QString::fromStdString(File("complete.png").string())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(window.width(), complete.width()) << Log();
+    // The client area is the window's bottom 480 rows (a menu bar above);
+    // its bottom 100 rows are clear of the dialog.
+    const int strip = 100;
+    const QImage shown = window.copy(0, window.height() - strip, window.width(), strip);
+    EXPECT_NE(shown, complete.copy(0, complete.height() - strip, complete.width(), strip))
+        << "the window shows the complete chart: the drawing was not stopped";
+}
+
+}  // namespace
