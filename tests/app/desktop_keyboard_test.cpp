@@ -1,11 +1,12 @@
 // The real program on a private X server with a window manager (openbox),
 // driven by real key presses and clicks from outside (xdotool): the keyboard
-// in its dialogs, dialogs that stay with their window, what the window
-// manager is told of each window, and the dialogs' colours under a dark
-// desktop theme. What the main window then shows is compared with
-// `vantrel --export` of the same settings, found on the screen. Skipped only
-// where Xvfb, openbox, xdotool or xprop are missing (scripts/install-deps
-// installs them).
+// in its dialogs, a key press that stops a long drawing, dialogs that stay
+// with their window, what the window manager is told of each window, and
+// the dialogs' colours under a dark desktop theme. What the main window
+// then shows is compared with `vantrel --export` of the same settings,
+// found on the screen. The caption on Wayland is read off the wire under a
+// headless weston. Skipped only where Xvfb, openbox, xdotool, xprop or
+// weston are missing (scripts/install-deps installs them).
 
 #include "tests/support/outside_programs.h"
 #include "tests/support/program_state.h"
@@ -144,9 +145,6 @@ TEST_P(DialogKeyboard, KeysInTheDialogGiveTheChartTheyAskFor)
 INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyboard, testing::ValuesIn(kKeyboardCases),
                          [](const testing::TestParamInfo<KeyboardCase>& param) { return std::string(param.param.name); });
 
-}  // namespace
-
-namespace {
 
 // The lines of xprop's output for one window, written by the scenario.
 std::string Properties(const std::string& text, const std::string& window)
@@ -282,9 +280,6 @@ wait_dialog 'Grid Options'
     EXPECT_LE(darkest, 40) << "the label's text";
 }
 
-}  // namespace
-
-namespace {
 
 // On Wayland the caption is the title the program hands the compositor,
 // read off the wire (WAYLAND_DEBUG) while it runs under a headless weston.
@@ -318,9 +313,6 @@ TEST(WaylandCaptionTest, TheCompositorIsToldTheCaptionExactly)
     EXPECT_EQ(titles.find("— Vantrel"), std::string::npos) << titles;
 }
 
-}  // namespace
-
-namespace {
 
 // The largest document (301 columns of 16384 rows), as a line chart: a
 // drawing long enough to be stopped by a key. Ctrl+L starts it; its key
