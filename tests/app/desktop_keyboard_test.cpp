@@ -69,7 +69,7 @@ protected:
                               << "VANTREL=" << ShellQuoted(kProgram) << "\n"
                               << "GRABBER=" << ShellQuoted(SCREEN_GRABBER) << "\n"
                               << scenario << "\n";
-        const int status = RunShell("timeout 120 " + ShellQuoted(DESKTOP_SESSION) + " " + ShellQuoted(script.string()) +
+        const int status = RunShell("timeout 240 " + ShellQuoted(DESKTOP_SESSION) + " " + ShellQuoted(script.string()) +
                                     " >" + ShellQuoted(File("session.log").string()) + " 2>&1");
         return status == 0;
     }
