@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <memory>
+
 #include "platform/gdi/gdi_types.h"
 
 class QPaintDevice;
@@ -14,6 +16,9 @@ class QPaintDevice;
 // back buffer), which must outlive it; delete it with DeleteDC. The image is
 // converted to QImage::Format_RGB32 first if it has another format.
 HDC CreateImageDC(QImage* image);
+// A device context drawing into an image it shares with the caller (a
+// window's back buffer): the image lives as long as either holds it.
+HDC CreateImageDC(std::shared_ptr<QImage> image);
 
 // A bitmap holding a copy of the image (the title picture, for example).
 HBITMAP CreateBitmapFromImage(const QImage& image);
