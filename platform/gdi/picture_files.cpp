@@ -6,28 +6,11 @@
 
 #include <cerrno>
 #include <string>
-#include <string_view>
 
 namespace {
 
-bool WriteWhole(const std::filesystem::path& path, const QByteArray& bytes)
+bool WriteWhole(const std::filesystem::path& path, const std::string& bytes)
 {
-    return ReplaceFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-}
-
-}  // namespace
-
-bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
-{
-    // Bitmaps hold RGB32 pixels; constBits() reads them without a copy.
-    QImage image = GetBitmapImage(bitmap);
-    if (!image.isNull() && image.format() != QImage::Format_RGB32)
-        image = image.convertToFormat(QImage::Format_RGB32);
-    const std::string bytes = image.isNull()
-        ? std::string()
-        : gdi::png::EncodePng(gdi::png::PixelRows{reinterpret_cast<const uint32_t*>(image.constBits()),
-                                                  image.width(), image.height(),
-                                                  static_cast<std::size_t>(image.bytesPerLine()) / 4});
     if (bytes.empty()) {
         errno = EINVAL;
         return false;
@@ -35,12 +18,31 @@ bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
     return ReplaceFileAtomically(path, bytes);
 }
 
+}  // namespace
+
+std::string BitmapPngBytes(HBITMAP bitmap)
+{
+    // Bitmaps hold RGB32 pixels; constBits() reads them without a copy.
+    QImage image = GetBitmapImage(bitmap);
+    if (image.isNull()) return {};
+    if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
+    return gdi::png::EncodePng(gdi::png::PixelRows{reinterpret_cast<const uint32_t*>(image.constBits()),
+                                                   image.width(), image.height(),
+                                                   static_cast<std::size_t>(image.bytesPerLine()) / 4});
+}
+
+std::string MetaFileSvgBytes(HMETAFILE metafile, POINT fallbackExtent)
+{
+    const QByteArray svg = RenderMetaFileToSvg(metafile, QSize(fallbackExtent.x, fallbackExtent.y));
+    return svg.toStdString();
+}
+
+bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
+{
+    return WriteWhole(path, BitmapPngBytes(bitmap));
+}
+
 bool SaveMetaFileSvg(HMETAFILE metafile, const std::filesystem::path& path)
 {
-    QByteArray svg = RenderMetaFileToSvg(metafile);
-    if (svg.isEmpty()) {
-        errno = EINVAL;
-        return false;
-    }
-    return WriteWhole(path, svg);
+    return WriteWhole(path, MetaFileSvgBytes(metafile));
 }
