@@ -6,7 +6,9 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -91,6 +93,19 @@ private:
     std::vector<uint32_t> colours_;
 };
 
+// The filtered rows of the whole picture, in a buffer that is not cleared
+// first: every byte is written once.
+class FilteredRows {
+public:
+    explicit FilteredRows(std::size_t size) : bytes_(std::make_unique_for_overwrite<uint8_t[]>(size)), size_(size) {}
+    uint8_t* row(std::size_t offset) { return bytes_.get() + offset; }
+    std::span<const uint8_t> bytes() const { return {bytes_.get(), size_}; }
+
+private:
+    std::unique_ptr<uint8_t[]> bytes_;
+    std::size_t size_;
+};
+
 std::size_t RowBytes(const PixelRows& pixels, std::size_t bytesPerPixel)
 {
     return 1 + static_cast<std::size_t>(pixels.width) * bytesPerPixel;
@@ -102,9 +117,10 @@ std::size_t RowBytes(const PixelRows& pixels, std::size_t bytesPerPixel)
 // colour look-up.
 constexpr int kBlockPixels = 8;
 
-// Indices of one row's pixels [x, end), or false past 256 colours.
-bool IndexPixels(const uint32_t* from, int x, int end, uint8_t* to, PaletteBuilder& palette,
-                 uint32_t& lastRgb, uint8_t& lastIndex)
+// Indices of one row's pixels [x, end) into `indices`, and Up-filtered
+// against those of the row above into `to`; false past 256 colours.
+bool IndexPixels(const uint32_t* from, int x, int end, uint8_t* indices, const uint8_t* above, uint8_t* to,
+                 PaletteBuilder& palette, uint32_t& lastRgb, uint8_t& lastIndex)
 {
     for (; x < end; ++x) {
         const uint32_t rgb = Rgb(from[x]);
@@ -114,24 +130,19 @@ bool IndexPixels(const uint32_t* from, int x, int end, uint8_t* to, PaletteBuild
             lastRgb = rgb;
             lastIndex = *index;
         }
-        to[x] = lastIndex;
+        indices[x] = lastIndex;
+        to[x] = static_cast<uint8_t>(lastIndex - above[x]);
     }
     return true;
 }
 
-// Up filter of [x, end): each byte less the one above.
-void FilterUp(const uint8_t* row, const uint8_t* above, std::size_t x, std::size_t end, uint8_t* to)
-{
-    for (; x < end; ++x) to[x] = static_cast<uint8_t>(row[x] - above[x]);
-}
-
 // The Up-filtered rows of palette indices, or nothing when the picture has
 // more than 256 colours.
-std::optional<std::vector<uint8_t>> PaletteRows(const PixelRows& pixels, PaletteBuilder& palette)
+std::optional<FilteredRows> PaletteRows(const PixelRows& pixels, PaletteBuilder& palette)
 {
     const std::size_t rowBytes = RowBytes(pixels, 1);
     const auto width = static_cast<std::size_t>(pixels.width);
-    std::vector<uint8_t> rows(rowBytes * static_cast<std::size_t>(pixels.height));
+    FilteredRows rows(rowBytes * static_cast<std::size_t>(pixels.height));
     // The unfiltered indices of the row above (zeros above the first) and of this row.
     std::vector<uint8_t> above(width, 0), indices(width);
     uint32_t lastRgb = Rgb(pixels.first[0]);
@@ -139,7 +150,7 @@ std::optional<std::vector<uint8_t>> PaletteRows(const PixelRows& pixels, Palette
     const int wholeBlocksEnd = pixels.width - pixels.width % kBlockPixels;
     for (int y = 0; y < pixels.height; ++y) {
         const uint32_t* from = pixels.first + static_cast<std::size_t>(y) * pixels.wordsPerLine;
-        uint8_t* to = rows.data() + static_cast<std::size_t>(y) * rowBytes;
+        uint8_t* to = rows.row(static_cast<std::size_t>(y) * rowBytes);
         *to++ = kFilterUp;
         int x = 0;
         if (y > 0) {
@@ -150,35 +161,34 @@ std::optional<std::vector<uint8_t>> PaletteRows(const PixelRows& pixels, Palette
                     std::memset(to + x, 0, kBlockPixels);
                     continue;
                 }
-                if (!IndexPixels(from, x, x + kBlockPixels, indices.data(), palette, lastRgb, lastIndex))
+                if (!IndexPixels(from, x, x + kBlockPixels, indices.data(), above.data(), to, palette, lastRgb,
+                                 lastIndex))
                     return std::nullopt;
-                FilterUp(indices.data(), above.data(), static_cast<std::size_t>(x),
-                         static_cast<std::size_t>(x + kBlockPixels), to);
             }
         }
-        if (!IndexPixels(from, x, pixels.width, indices.data(), palette, lastRgb, lastIndex)) return std::nullopt;
-        FilterUp(indices.data(), above.data(), static_cast<std::size_t>(x), width, to);
+        if (!IndexPixels(from, x, pixels.width, indices.data(), above.data(), to, palette, lastRgb, lastIndex))
+            return std::nullopt;
         above.swap(indices);
     }
     return rows;
 }
 
 // The Up-filtered rows of 8-bit RGB.
-std::vector<uint8_t> RgbRows(const PixelRows& pixels)
+FilteredRows RgbRows(const PixelRows& pixels)
 {
     const std::size_t rowBytes = RowBytes(pixels, 3);
-    std::vector<uint8_t> rows(rowBytes * static_cast<std::size_t>(pixels.height));
+    FilteredRows rows(rowBytes * static_cast<std::size_t>(pixels.height));
     std::vector<uint8_t> above(rowBytes - 1, 0), bytes(rowBytes - 1);
     for (int y = 0; y < pixels.height; ++y) {
         const uint32_t* from = pixels.first + static_cast<std::size_t>(y) * pixels.wordsPerLine;
-        uint8_t* to = rows.data() + static_cast<std::size_t>(y) * rowBytes;
+        uint8_t* to = rows.row(static_cast<std::size_t>(y) * rowBytes);
         *to++ = kFilterUp;
         for (std::size_t x = 0; x < static_cast<std::size_t>(pixels.width); ++x) {
             bytes[3 * x] = static_cast<uint8_t>(from[x] >> 16);
             bytes[3 * x + 1] = static_cast<uint8_t>(from[x] >> 8);
             bytes[3 * x + 2] = static_cast<uint8_t>(from[x]);
         }
-        FilterUp(bytes.data(), above.data(), 0, bytes.size(), to);
+        for (std::size_t i = 0; i < bytes.size(); ++i) to[i] = static_cast<uint8_t>(bytes[i] - above[i]);
         above.swap(bytes);
     }
     return rows;
@@ -211,9 +221,9 @@ std::string EncodePng(const PixelRows& pixels)
 {
     if (!pixels.first || pixels.width <= 0 || pixels.height <= 0) return {};
     PaletteBuilder palette;
-    std::optional<std::vector<uint8_t>> indexRows = PaletteRows(pixels, palette);
+    const std::optional<FilteredRows> indexRows = PaletteRows(pixels, palette);
     const bool paletted = indexRows.has_value();
-    const std::string compressed = paletted ? DeflateRows(*indexRows, 1) : DeflateRows(RgbRows(pixels), 3);
+    const std::string compressed = paletted ? DeflateRows(indexRows->bytes(), 1) : DeflateRows(RgbRows(pixels).bytes(), 3);
     if (compressed.size() > std::numeric_limits<int32_t>::max()) return {};  // one IDAT chunk
 
     std::string file;

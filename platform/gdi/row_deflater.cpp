@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <libdeflate.h>
@@ -103,8 +104,18 @@ constexpr uint32_t kRepeat = 0x80000000u;
 // into `a` (a repeat reads what it has just written).
 inline std::size_t RepeatLength(const uint8_t* a, const uint8_t* b, std::size_t limit)
 {
-    // Most bytes of a picture with texture start no repeat: turned away here.
-    if (limit < kMinMatch || a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) return 0;
+    // Most bytes of a picture with texture start no repeat: turned away
+    // here, with one comparison where four bytes can be read.
+    if (limit < kMinMatch) return 0;
+    if (limit >= 4) {
+        uint32_t wordA, wordB;
+        std::memcpy(&wordA, a, 4);
+        std::memcpy(&wordB, b, 4);
+        const uint32_t firstThree = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+        if ((wordA ^ wordB) & firstThree) return 0;
+    } else if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) {
+        return 0;
+    }
     std::size_t length = 0;
     while (length + 8 <= limit) {
         uint64_t wordA, wordB;
@@ -122,31 +133,50 @@ inline std::size_t RepeatLength(const uint8_t* a, const uint8_t* b, std::size_t 
     return length;
 }
 
-// Appends the tokens of data[at, ...) until the input ends or about
-// `count` more are made; returns where the next ones start.
+struct Frequencies {
+    std::array<uint32_t, kLiteralLengthSymbols> literalLength{};
+    std::array<uint32_t, kDistanceSymbols> distance{};
+
+    void add(const Frequencies& other)
+    {
+        for (std::size_t s = 0; s < kLiteralLengthSymbols; ++s) literalLength[s] += other.literalLength[s];
+        for (std::size_t s = 0; s < kDistanceSymbols; ++s) distance[s] += other.distance[s];
+    }
+};
+
+// Appends the tokens of data[at, ...) until the data ends or about `count`
+// more are made, counting their symbols into `counted` (the end of block
+// not counted); returns where the next ones start.
 std::size_t Tokenize(std::span<const uint8_t> data, std::size_t at, const Distances& distances,
-                     std::vector<uint32_t>& tokens, std::size_t count)
+                     std::vector<uint32_t>& tokens, std::size_t count, Frequencies& counted)
 {
+    const auto& lengths = LengthSymbols();
     const uint8_t* bytes = data.data();
-    const std::size_t size = data.size();
-    const std::size_t end = tokens.size() + count;
-    while (at < size && tokens.size() < end) {
+    const std::size_t end = data.size();
+    const std::size_t enough = tokens.size() + count;
+    while (at < end && tokens.size() < enough) {
         std::size_t longest = 0, which = 0;
         for (std::size_t k = 0; k < distances.count && at >= distances.distance[k]; ++k) {
-            const std::size_t length = RepeatLength(bytes + at, bytes + at - distances.distance[k], size - at);
+            const std::size_t length = RepeatLength(bytes + at, bytes + at - distances.distance[k], end - at);
             if (length > longest) longest = length, which = k;
         }
         if (longest < kMinMatch) {
+            ++counted.literalLength[bytes[at]];
             tokens.push_back(bytes[at++]);
             continue;
         }
         at += longest;
-        while (longest > 0) {
-            std::size_t piece = std::min(longest, kMaxMatch);
-            // Never leave a tail of 1 or 2 bytes, which no repeat can cover.
-            if (longest - piece != 0 && longest - piece < kMinMatch) piece = longest - kMinMatch;
+        for (; longest >= kMinMatch; longest -= std::min(longest, kMaxMatch)) {
+            const std::size_t piece = std::min(longest, kMaxMatch);
             tokens.push_back(kRepeat | static_cast<uint32_t>(piece << 1 | which));
-            longest -= piece;
+            ++counted.literalLength[lengths[piece].symbol];
+            ++counted.distance[distances.coded[which].symbol];
+        }
+        // A tail of 1 or 2 bytes, which no repeat can say, as literals.
+        for (; longest > 0; --longest) {
+            const uint8_t byte = bytes[at - longest];
+            tokens.push_back(byte);
+            ++counted.literalLength[byte];
         }
     }
     return at;
@@ -212,33 +242,6 @@ const BlockCodes& FixedCodes()
         return made;
     }();
     return codes;
-}
-
-struct Frequencies {
-    std::array<uint32_t, kLiteralLengthSymbols> literalLength{};
-    std::array<uint32_t, kDistanceSymbols> distance{};
-
-    void add(const Frequencies& other)
-    {
-        for (std::size_t s = 0; s < kLiteralLengthSymbols; ++s) literalLength[s] += other.literalLength[s];
-        for (std::size_t s = 0; s < kDistanceSymbols; ++s) distance[s] += other.distance[s];
-    }
-};
-
-// How often each symbol occurs in the tokens (the end of block not counted).
-Frequencies Count(std::span<const uint32_t> tokens, const Distances& distances)
-{
-    Frequencies counted;
-    const auto& lengths = LengthSymbols();
-    for (const uint32_t token : tokens) {
-        if (token & kRepeat) {
-            ++counted.literalLength[lengths[(token & ~kRepeat) >> 1].symbol];
-            ++counted.distance[distances.coded[token & 1].symbol];
-        } else {
-            ++counted.literalLength[token];
-        }
-    }
-    return counted;
 }
 
 // The bits the symbols take in codes made for them, by their entropy.
@@ -377,6 +380,16 @@ void PutTokens(BitWriter& writer, std::span<const uint32_t> tokens, const BlockC
     writer.put(codes.literalLengthCode[kEndOfBlock], codes.literalLength[kEndOfBlock]);
 }
 
+// Deflate lets the distance code alone say less than a complete code: no
+// length at all when no repeat is sent, a single length of one bit when
+// only one distance is.
+void LeaveOutUnusedDistances(std::span<const uint32_t> counted, std::span<uint8_t> lengths)
+{
+    const auto used = static_cast<std::size_t>(std::count_if(counted.begin(), counted.end(), [](uint32_t f) { return f != 0; }));
+    if (used > 1) return;
+    for (std::size_t s = 0; s < lengths.size(); ++s) lengths[s] = counted[s] != 0 ? 1 : 0;
+}
+
 // One block: its own codes where they beat the fixed ones, header included.
 void PutBlock(BitWriter& writer, std::span<const uint32_t> tokens, Frequencies counted,
               const Distances& distances, bool last)
@@ -385,6 +398,7 @@ void PutBlock(BitWriter& writer, std::span<const uint32_t> tokens, Frequencies c
     BlockCodes dynamic;
     HuffmanLengths(counted.literalLength, std::span(dynamic.literalLength).first(kLiteralLengthSymbols), kLongestCode);
     HuffmanLengths(counted.distance, dynamic.distance, kLongestCode);
+    LeaveOutUnusedDistances(counted.distance, dynamic.distance);
     dynamic.makeCodes();
     const DynamicHeader header = MakeHeader(dynamic);
     const bool useDynamic = header.bits + DataBits(counted, dynamic) < DataBits(counted, FixedCodes());
@@ -405,41 +419,45 @@ std::string DeflateRows(std::span<const uint8_t> rows, std::size_t pixelBytes)
 {
     const std::size_t size = rows.size();
     // Every block costs at most what the fixed codes cost: 9 bits a byte at
-    // worst, plus the block's 3 header bits and end code, the zlib header
-    // and checksum. A block holds at least one chunk.
-    const std::size_t blocks = size / kChunkTokens + 1;
-    std::string stream(size + size / 8 + 2 * blocks + 64, '\0');
-    auto* const start = reinterpret_cast<uint8_t*>(stream.data());
-    uint8_t* out = start;
+    // worst, plus its 3 header bits and end code (a block holds at least
+    // one chunk), the zlib header and checksum.
+    const std::size_t capacity = size + size / 8 + 2 * (size / kChunkTokens + 1) + 16;
+    // Not cleared first: only the bytes written are touched.
+    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    uint8_t* out = buffer.get();
     *out++ = 0x78;  // deflate, 32 KiB window
     *out++ = 0x01;  // no dictionary, fastest; header check: 0x7801 % 31 == 0
 
     BitWriter writer(out);
     const Distances distances(pixelBytes);
     std::vector<uint32_t> tokens;  // of the block being made
+    tokens.reserve(2 * kChunkTokens);
     Frequencies block;
+    double blockBits = 0;
     std::size_t at = 0;
     do {
         const std::size_t chunkStart = tokens.size();
-        at = Tokenize(rows, at, distances, tokens, kChunkTokens);
-        const Frequencies chunk = Count(std::span(tokens).subspan(chunkStart), distances);
+        Frequencies chunk;
+        at = Tokenize(rows, at, distances, tokens, kChunkTokens, chunk);
         Frequencies joined = block;
         joined.add(chunk);
-        const bool split = chunkStart > 0 && (chunkStart >= kMostBlockTokens ||
-                                              EntropyBits(joined) > EntropyBits(block) + EntropyBits(chunk) + kHeaderBitsGuess);
+        const double chunkBits = EntropyBits(chunk), joinedBits = EntropyBits(joined);
+        const bool split = chunkStart > 0 &&
+                           (chunkStart >= kMostBlockTokens || joinedBits > blockBits + chunkBits + kHeaderBitsGuess);
         if (split) {
             PutBlock(writer, std::span(tokens).first(chunkStart), block, distances, false);
             tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(chunkStart));
             block = chunk;
+            blockBits = chunkBits;
         } else {
             block = joined;
+            blockBits = joinedBits;
         }
     } while (at < size);
     PutBlock(writer, tokens, block, distances, true);
     out = writer.finish();
     PutBigEndian(out, static_cast<uint32_t>(libdeflate_adler32(1, rows.data(), rows.size())));
-    stream.resize(static_cast<std::size_t>(out - start));
-    return stream;
+    return std::string(reinterpret_cast<const char*>(buffer.get()), static_cast<std::size_t>(out - buffer.get()));
 }
 
 }  // namespace gdi::png
