@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::size_t kMinMatch = 3;
 constexpr std::size_t kMaxMatch = 258;
-constexpr std::size_t kWindow = 32768;
 constexpr uint32_t kEndOfBlock = 256;
 constexpr std::size_t kLiteralLengthSymbols = 286;
 constexpr std::size_t kDistanceSymbols = 30;
@@ -28,9 +27,12 @@ constexpr unsigned kLongestCodeLengthCode = 7;
 // Tokens are made in chunks; a chunk starts a new block when its symbols are
 // so unlike the block's so far that codes of their own would pay for a
 // header (a band of bars after a band of plot area, say).
+// Blocks of about 2048 tokens were the best single size for bar charts,
+// blocks of 32768 for point clouds; splitting by content beats both.
 constexpr std::size_t kChunkTokens = 2048;
-constexpr std::size_t kMostBlockTokens = std::size_t{1} << 18;
 constexpr double kHeaderBitsGuess = 400;
+// The tokens a block may hold, which bounds the memory they take.
+constexpr std::size_t kMostBlockTokens = std::size_t{1} << 18;
 
 constexpr std::array<uint16_t, 29> kLengthBase{3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                                31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -380,16 +382,6 @@ void PutTokens(BitWriter& writer, std::span<const uint32_t> tokens, const BlockC
     writer.put(codes.literalLengthCode[kEndOfBlock], codes.literalLength[kEndOfBlock]);
 }
 
-// Deflate lets the distance code alone say less than a complete code: no
-// length at all when no repeat is sent, a single length of one bit when
-// only one distance is.
-void LeaveOutUnusedDistances(std::span<const uint32_t> counted, std::span<uint8_t> lengths)
-{
-    const auto used = static_cast<std::size_t>(std::count_if(counted.begin(), counted.end(), [](uint32_t f) { return f != 0; }));
-    if (used > 1) return;
-    for (std::size_t s = 0; s < lengths.size(); ++s) lengths[s] = counted[s] != 0 ? 1 : 0;
-}
-
 // One block: its own codes where they beat the fixed ones, header included.
 void PutBlock(BitWriter& writer, std::span<const uint32_t> tokens, Frequencies counted,
               const Distances& distances, bool last)
@@ -398,7 +390,6 @@ void PutBlock(BitWriter& writer, std::span<const uint32_t> tokens, Frequencies c
     BlockCodes dynamic;
     HuffmanLengths(counted.literalLength, std::span(dynamic.literalLength).first(kLiteralLengthSymbols), kLongestCode);
     HuffmanLengths(counted.distance, dynamic.distance, kLongestCode);
-    LeaveOutUnusedDistances(counted.distance, dynamic.distance);
     dynamic.makeCodes();
     const DynamicHeader header = MakeHeader(dynamic);
     const bool useDynamic = header.bits + DataBits(counted, dynamic) < DataBits(counted, FixedCodes());

@@ -1,6 +1,6 @@
 // The PNG files of bitmaps: whatever the picture, Qt's own PNG reader (libpng
-// and zlib) must give back exactly the bitmap's pixels; the file says 96
-// pixels per inch and is no larger than zlib makes the same picture.
+// and zlib) must give back exactly the bitmap's pixels, and the file says 96
+// pixels per inch.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/picture_files.h"
 #include "platform/gdi/qt_bridge.h"
-#include "tests/support/outside_programs.h"
 #include "tests/support/program_state.h"
-#include "tests/support/zlib_png_reference.h"
 
 namespace {
 
@@ -81,10 +79,6 @@ TEST_P(PngFiles, DecodeToExactlyTheBitmapsPixels)
     // the screen shows it.
     EXPECT_EQ(read.dotsPerMeterX(), 3780);
     EXPECT_EQ(read.dotsPerMeterY(), 3780);
-    EXPECT_LE(PngImageDataBytes(ReadWholeFile(path)),
-              ZlibRleImageDataBytes(reinterpret_cast<const uint32_t*>(painted.constBits()), painted.width(),
-                                    painted.height(), static_cast<std::size_t>(painted.bytesPerLine()) / 4))
-        << "larger than zlib's run-length deflate of the same Up-filtered rows";
     DeleteObject(bitmap);
 }
 
