@@ -22,9 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kOfficeWmf = "application/x-openoffice-wmf;windows_formatname=\"Image WMF\"";
-const std::string kExample = VANTREL_EXAMPLES "/sales.dat";
-
 class ClipboardWaylandTest : public ::testing::Test {
 protected:
     void SetUp() override

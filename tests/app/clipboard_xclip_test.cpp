@@ -20,9 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kOfficeWmf = "application/x-openoffice-wmf;windows_formatname=\"Image WMF\"";
-const std::string kExample = VANTREL_EXAMPLES "/sales.dat";
-
 // The window program on Xvfb opens the example, copies it with Ctrl+Insert
 // and serves the clipboard; meanwhile xclip saves what another program would
 // paste, one file per target.

@@ -7,6 +7,11 @@
 #include <span>
 #include <string>
 
+// The name office suites read metafiles under.
+inline const std::string kOfficeWmf = "application/x-openoffice-wmf;windows_formatname=\"Image WMF\"";
+// The chart both the copy and the export draw.
+inline const std::string kExample = VANTREL_EXAMPLES "/sales.dat";
+
 struct PastedPicture {
     std::string target;     // the MIME type asked for
     std::string extension;  // of the export it must equal: png, wmf, svg
