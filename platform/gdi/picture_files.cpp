@@ -7,19 +7,6 @@
 #include <cerrno>
 #include <string>
 
-namespace {
-
-bool WriteWhole(const std::filesystem::path& path, const std::string& bytes)
-{
-    if (bytes.empty()) {
-        errno = EINVAL;
-        return false;
-    }
-    return ReplaceFileAtomically(path, bytes);
-}
-
-}  // namespace
-
 std::string BitmapPngBytes(HBITMAP bitmap)
 {
     // Bitmaps hold RGB32 pixels; constBits() reads them without a copy.
@@ -31,18 +18,12 @@ std::string BitmapPngBytes(HBITMAP bitmap)
                                                    static_cast<std::size_t>(image.bytesPerLine()) / 4});
 }
 
-std::string MetaFileSvgBytes(HMETAFILE metafile, POINT fallbackExtent)
-{
-    const QByteArray svg = RenderMetaFileToSvg(metafile, QSize(fallbackExtent.x, fallbackExtent.y));
-    return svg.toStdString();
-}
-
 bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
 {
-    return WriteWhole(path, BitmapPngBytes(bitmap));
-}
-
-bool SaveMetaFileSvg(HMETAFILE metafile, const std::filesystem::path& path)
-{
-    return WriteWhole(path, MetaFileSvgBytes(metafile));
+    const std::string bytes = BitmapPngBytes(bitmap);
+    if (bytes.empty()) {
+        errno = EINVAL;
+        return false;
+    }
+    return ReplaceFileAtomically(path, bytes);
 }

@@ -8,12 +8,7 @@
 #include <string>
 
 bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path);
-// The recording played back into an SVG picture of its window extent.
-bool SaveMetaFileSvg(HMETAFILE metafile, const std::filesystem::path& path);
 
-// The bytes of those files, which the clipboard offers too, so that a paste
+// The bytes of that file, which the clipboard offers too, so that a paste
 // gives what an export writes. Empty when there is no picture.
 std::string BitmapPngBytes(HBITMAP bitmap);
-// `fallbackExtent` is the picture's size when the recording set no window
-// extent.
-std::string MetaFileSvgBytes(HMETAFILE metafile, POINT fallbackExtent = POINT{640, 480});

@@ -2,7 +2,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_records.h"
+#include "platform/gdi/metafile/metafile_records.h"
 #include "platform/gdi/picture_files.h"
 #include "platform/gdi/qt_bridge.h"
 
@@ -123,7 +123,10 @@ QByteArray ClipboardContents::wmfBytes() const
 // SVG that nobody may ever paste.
 QByteArray ClipboardContents::svgBytes() const
 {
-    if (svg_.isEmpty()) svg_ = ToBytes(MetaFileSvgBytes(HMETAFILE(picture_.hMF), PictureExtent(picture_)));
+    if (svg_.isEmpty()) {
+        const POINT extent = PictureExtent(picture_);
+        svg_ = RenderMetaFileToSvg(HMETAFILE(picture_.hMF), QSize(extent.x, extent.y));
+    }
     return svg_;
 }
 

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    return f;
                                }(),
                                15}),
-    [](const testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LengthCase>& tested) { return std::string(tested.param.name); });
 
 // Canonical codes as deflate sends them, bit-reversed: lengths 2, 1, 3, 3
 // give 10, 0, 110, 111 (read from the first bit sent).

@@ -73,6 +73,6 @@ INSTANTIATE_TEST_SUITE_P(Charts, ChartPng,
                                          ChartCase{"TypicalLines", ChartKind::Line, 6, 200},
                                          ChartCase{"LongSeriesBars", ChartKind::Bar, 8, 16000},
                                          ChartCase{"LongSeriesPoints", ChartKind::Point, 8, 16000}),
-                         [](const testing::TestParamInfo<ChartCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ChartCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace
