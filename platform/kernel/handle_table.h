@@ -96,10 +96,12 @@ public:
 
     std::size_t liveCount() const { return liveCount_; }
 
-    // Every record gone, handles start again at 1.
+    // Every record gone, handles start again at 1. The records are destroyed
+    // once the table is empty: a destructor that looks a handle up finds none.
     void reset()
     {
-        slots_.clear();
+        std::vector<Slot> gone;
+        gone.swap(slots_);
         freeSlots_.clear();
         liveCount_ = 0;
     }
@@ -119,10 +121,13 @@ private:
         return slot;
     }
 
+    // The record is destroyed after its slot is free: a destructor that looks
+    // its own handle up finds nothing rather than a record half torn down.
     void release(std::size_t index)
     {
         Slot& slot = slots_[index];
-        slot.record.reset();
+        std::optional<Record> gone(std::move(slot.record));
+        slot.record.reset();  // only what the move left behind
         slot.generation = static_cast<uint16_t>(slot.generation == kMaxHandles ? 1 : slot.generation + 1);
         freeSlots_.push_back(static_cast<uint16_t>(index));
         if constexpr (reuse == SlotReuse::LowestFreeFirst)
