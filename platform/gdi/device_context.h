@@ -14,7 +14,7 @@
 
 namespace gdi {
 
-enum class DeviceKind { Memory, Image, Vector, Recording };
+enum class DeviceKind { Memory, Image, Vector, Svg, Pdf, Recording };
 
 struct SelectedObjects {
     HPEN pen;

@@ -5,7 +5,10 @@
 #include "platform/gdi/gdi_types.h"
 
 #include <filesystem>
+#include <string>
 
 bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path);
-// The recording played back into an SVG picture of its window extent.
-bool SaveMetaFileSvg(HMETAFILE metafile, const std::filesystem::path& path);
+
+// The bytes of that file, which the clipboard offers too, so that a paste
+// gives what an export writes. Empty when there is no picture.
+std::string BitmapPngBytes(HBITMAP bitmap);

@@ -27,11 +27,11 @@ HBITMAP CreateBitmapFromImage(const QImage& image);
 QImage GetBitmapImage(HBITMAP bitmap);
 
 // A device context drawing vector shapes with QPainter into any paint
-// device (a PDF writer, a printer, an SVG generator), which must outlive it.
-// Painting ends with DeleteDC.
+// device (a PDF writer, a printer), which must outlive it. Painting ends
+// with DeleteDC.
 HDC CreatePaintDeviceDC(QPaintDevice* device);
 
 // The recording played back into an SVG picture of the recording's window
 // extent (or `fallbackSize` when it set none), at 96 device units per inch,
-// so the SVG carries its physical width and height.
+// so the SVG carries its physical width and height (see svg_picture.h).
 QByteArray RenderMetaFileToSvg(HMETAFILE metafile, QSize fallbackSize = QSize(640, 480));
