@@ -8,13 +8,13 @@
 namespace gdi {
 
 DeviceContext::DeviceContext(DeviceKind kind, std::unique_ptr<Device> device)
-    : kind_(kind), device_(std::move(device))
+    : kind_(kind), device_(std::move(device)), listener_(device_->selectionListener())
 {
     selected_.pen = DefaultPen();
-    selected_.penDescription = Objects().findAs<PenObject>(selected_.pen)->description;
+    selected_.paint.pen = Objects().findAs<PenObject>(selected_.pen)->description;
     selected_.brush = DefaultBrush();
-    selected_.brushDescription = Objects().findAs<BrushObject>(selected_.brush)->description;
-    // The device starts with the same state without being told: a recording
+    selected_.paint.brush = Objects().findAs<BrushObject>(selected_.brush)->description;
+    // A listener starts with the same state without being told: a recording
     // must not hold selections the program never made.
 }
 
@@ -22,8 +22,8 @@ HPEN DeviceContext::selectPen(HPEN handle, const LOGPEN& description)
 {
     const HPEN previous = selected_.pen;
     selected_.pen = handle;
-    selected_.penDescription = description;
-    device_->penSelected(handle, description);
+    selected_.paint.pen = description;
+    if (listener_) listener_->penSelected(handle, description);
     return previous;
 }
 
@@ -31,8 +31,8 @@ HBRUSH DeviceContext::selectBrush(HBRUSH handle, const LOGBRUSH& description)
 {
     const HBRUSH previous = selected_.brush;
     selected_.brush = handle;
-    selected_.brushDescription = description;
-    device_->brushSelected(handle, description);
+    selected_.paint.brush = description;
+    if (listener_) listener_->brushSelected(handle, description);
     return previous;
 }
 
@@ -47,15 +47,15 @@ std::optional<HBITMAP> DeviceContext::selectBitmap(HBITMAP handle, std::shared_p
 void DeviceContext::selectClip(HRGN handle, const std::optional<RECT>& box)
 {
     selected_.clipRegion = handle;
-    selected_.clip = box;
-    device_->clipSelected(handle, box);
+    selected_.paint.clip = box;
+    if (listener_) listener_->clipSelected(handle, box);
 }
 
 void DeviceContext::restore(const SelectedObjects& saved)
 {
-    selectPen(saved.pen, saved.penDescription);
-    selectBrush(saved.brush, saved.brushDescription);
-    selectClip(saved.clipRegion, saved.clip);
+    selectPen(saved.pen, saved.paint.pen);
+    selectBrush(saved.brush, saved.paint.brush);
+    selectClip(saved.clipRegion, saved.paint.clip);
 }
 
 DeviceContextTable& DeviceContexts()

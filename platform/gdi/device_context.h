@@ -1,7 +1,8 @@
 #pragma once
 // A device context: the drawing state the program selects into (pen, brush,
-// bitmap, clip, current position) and the device behind it. Device contexts
-// live in their own handle table.
+// bitmap, clip, current position) and the device behind it, which gets the
+// pen, brush and clip with each drawing call. Device contexts live in their
+// own handle table.
 
 #include <cstddef>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "platform/gdi/device.h"
 #include "platform/gdi/gdi_types.h"
+#include "platform/gdi/paint_state.h"
 #include "platform/kernel/handle_table.h"
 
 namespace gdi {
@@ -18,11 +20,10 @@ enum class DeviceKind { Memory, Image, Vector, Svg, Pdf, Recording };
 
 struct SelectedObjects {
     HPEN pen;
-    LOGPEN penDescription;
     HBRUSH brush;
-    LOGBRUSH brushDescription;
     HRGN clipRegion;
-    std::optional<RECT> clip;
+    // What they describe: the state the device draws with.
+    PaintState paint;
 };
 
 class DeviceContext {
@@ -31,7 +32,6 @@ public:
 
     DeviceKind kind() const { return kind_; }
     Device& device() { return *device_; }
-    std::unique_ptr<Device> releaseDevice() { return std::move(device_); }
 
     HPEN selectPen(HPEN handle, const LOGPEN& description);
     HBRUSH selectBrush(HBRUSH handle, const LOGBRUSH& description);
@@ -40,9 +40,16 @@ public:
     void selectClip(HRGN handle, const std::optional<RECT>& box);
 
     const SelectedObjects& selected() const { return selected_; }
-    // Puts back a state saved from selected(), telling the device as if the
-    // program had selected each part again.
+    // What the device draws with now.
+    const PaintState& paint() const { return selected_.paint; }
+    // Puts back a state saved from selected(), telling a listening device
+    // as if the program had selected each part again.
     void restore(const SelectedObjects& saved);
+    // Tells a listening device of a DeleteObject.
+    void objectDeleted(HGDIOBJ object)
+    {
+        if (listener_) listener_->objectDeleted(object);
+    }
 
     POINT position() const { return position_; }
     void setPosition(POINT position) { position_ = position; }
@@ -54,6 +61,7 @@ public:
 private:
     DeviceKind kind_;
     std::unique_ptr<Device> device_;
+    SelectionListener* listener_;  // the device's, if it listens
     std::shared_ptr<const QImage> sharedTarget_;
     SelectedObjects selected_;
     HBITMAP bitmap_;

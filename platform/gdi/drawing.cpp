@@ -1,5 +1,5 @@
-// The drawing calls: they check their arguments and hand the call to the
-// device behind the device context.
+// The drawing calls: they check their arguments and hand the call, with the
+// pen, brush and clip selected, to the device behind the device context.
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ bool LineTo(HDC dc, int16_t x, int16_t y)
     if (!context) return false;
     const POINT from = context->position();
     context->setPosition(POINT{x, y});
-    context->device().lineTo(from, POINT{x, y});
+    context->device().lineTo(context->paint(), from, POINT{x, y});
     return true;
 }
 
@@ -50,7 +50,7 @@ bool Rectangle(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom)
 {
     gdi::DeviceContext* context = Find(dc);
     if (!context) return false;
-    context->device().rectangle(RECT{left, top, right, bottom});
+    context->device().rectangle(context->paint(), RECT{left, top, right, bottom});
     return true;
 }
 
@@ -58,7 +58,7 @@ bool Ellipse(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom)
 {
     gdi::DeviceContext* context = Find(dc);
     if (!context) return false;
-    context->device().ellipse(RECT{left, top, right, bottom});
+    context->device().ellipse(context->paint(), RECT{left, top, right, bottom});
     return true;
 }
 
@@ -66,7 +66,7 @@ bool Polygon(HDC dc, std::span<const POINT> points)
 {
     gdi::DeviceContext* context = Find(dc);
     if (!context || !PointCountFits(points.size(), 2)) return false;
-    context->device().polygon(points);
+    context->device().polygon(context->paint(), points);
     return true;
 }
 
@@ -79,7 +79,7 @@ bool Polyline(HDC dc, std::span<const POINT> points)
 {
     gdi::DeviceContext* context = Find(dc);
     if (!context || !PointCountFits(points.size(), 2)) return false;
-    context->device().polyline(points);
+    context->device().polyline(context->paint(), points);
     return true;
 }
 
@@ -100,7 +100,7 @@ bool BitBlt(HDC destination, int16_t x, int16_t y, int16_t width, int16_t height
     const int copiedWidth = std::min<int>(width, pixels->width() - sourceX);
     const int copiedHeight = std::min<int>(height, pixels->height() - sourceY);
     if (copiedWidth <= 0 || copiedHeight <= 0) return true;
-    return target->device().blit(POINT{x, y}, *pixels, sourceX, sourceY, copiedWidth, copiedHeight);
+    return target->device().blit(target->paint(), POINT{x, y}, *pixels, sourceX, sourceY, copiedWidth, copiedHeight);
 }
 
 bool SetWindowExt(HDC dc, int16_t width, int16_t height)

@@ -97,8 +97,6 @@ bool DeleteObject(HGDIOBJ object)
     if (!found || std::holds_alternative<gdi::MetafileObject>(*found)) return false;
     if (Objects().isStock(object)) return true;
     // A recording must hear of it: it records the deletion of its own copy.
-    gdi::DeviceContexts().forEach([object](gdi::DeviceContext& context) {
-        context.device().objectDeleted(object);
-    });
+    gdi::DeviceContexts().forEach([object](gdi::DeviceContext& context) { context.objectDeleted(object); });
     return Objects().remove(object);
 }

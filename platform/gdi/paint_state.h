@@ -1,7 +1,7 @@
 #pragma once
-// The pen, brush and clip a painting device draws with, as its device
-// context last told it. Starts as a new device context does: black one-pixel
-// pen, white brush, no clip.
+// The pen, brush and clip selected into a device context: what its device
+// draws each call with. Starts as a new device context does: black
+// one-pixel pen, white brush, no clip.
 
 #include <optional>
 

@@ -37,13 +37,10 @@ int16_t PrinterDevice::startDocument(std::string_view name)
     if (!painter)
         return SP_ERROR;
     page_ = std::make_unique<VectorDevice>(*painter);
-    page_->penSelected(HPEN{}, selected_.pen);
-    page_->brushSelected(HBRUSH{}, selected_.brush);
     documentName_ = name;
     job_ = Job::Drawing;
     cancelled_ = false;
     band_.reset();
-    tellClip();
     nextBandRight_ = geometry_.width;
     drawCallsSinceCheck_ = 0;
     return 1;
@@ -63,7 +60,6 @@ int16_t PrinterDevice::nextBand(RECT& band)
         band = RECT{left, 0, nextBandRight_, geometry_.height};
         nextBandRight_ = left;
         band_ = band;
-        tellClip();
         return 1;
     }
     // The empty band: the page is complete and goes to the printing system.
@@ -130,89 +126,55 @@ bool PrinterDevice::acceptDrawing()
     return page_ != nullptr;
 }
 
-void PrinterDevice::tellClip()
+PaintState PrinterDevice::onPage(const PaintState& state) const
 {
-    if (!page_)
-        return;
-    std::optional<RECT> clip = selected_.clip;
-    if (band_) {
-        // A band reaches one unit into the band drawn before it (to its
-        // right), which it paints over with the same picture: readers that
-        // smooth edges then show no seam where two bands meet.
-        RECT reach = *band_;
-        if (reach.right < geometry_.width)
-            ++reach.right;
-        clip = clip ? Intersection(*clip, reach) : reach;
-    }
-    page_->clipSelected(HRGN{}, clip);
+    if (!band_)
+        return state;
+    // A band reaches one unit into the band drawn before it (to its right),
+    // which it paints over with the same picture: readers that smooth edges
+    // then show no seam where two bands meet.
+    RECT reach = *band_;
+    if (reach.right < geometry_.width)
+        ++reach.right;
+    PaintState page = state;
+    page.clip = state.clip ? Intersection(*state.clip, reach) : reach;
+    return page;
 }
 
-void PrinterDevice::penSelected(HPEN handle, const LOGPEN& pen)
-{
-    selected_.pen = pen;
-    if (page_)
-        page_->penSelected(handle, pen);
-}
-
-void PrinterDevice::brushSelected(HBRUSH handle, const LOGBRUSH& brush)
-{
-    selected_.brush = brush;
-    if (page_)
-        page_->brushSelected(handle, brush);
-}
-
-void PrinterDevice::clipSelected(HRGN, const std::optional<RECT>& box)
-{
-    selected_.clip = box;
-    tellClip();
-}
-
-void PrinterDevice::objectDeleted(HGDIOBJ object)
-{
-    if (page_)
-        page_->objectDeleted(object);
-}
-
-void PrinterDevice::moveTo(POINT position)
-{
-    if (page_)
-        page_->moveTo(position);
-}
-
-void PrinterDevice::lineTo(POINT from, POINT to)
+void PrinterDevice::lineTo(const PaintState& state, POINT from, POINT to)
 {
     if (acceptDrawing())
-        page_->lineTo(from, to);
+        page_->lineTo(onPage(state), from, to);
 }
 
-void PrinterDevice::rectangle(const RECT& box)
+void PrinterDevice::rectangle(const PaintState& state, const RECT& box)
 {
     if (acceptDrawing())
-        page_->rectangle(box);
+        page_->rectangle(onPage(state), box);
 }
 
-void PrinterDevice::ellipse(const RECT& box)
+void PrinterDevice::ellipse(const PaintState& state, const RECT& box)
 {
     if (acceptDrawing())
-        page_->ellipse(box);
+        page_->ellipse(onPage(state), box);
 }
 
-void PrinterDevice::polygon(std::span<const POINT> points)
+void PrinterDevice::polygon(const PaintState& state, std::span<const POINT> points)
 {
     if (acceptDrawing())
-        page_->polygon(points);
+        page_->polygon(onPage(state), points);
 }
 
-void PrinterDevice::polyline(std::span<const POINT> points)
+void PrinterDevice::polyline(const PaintState& state, std::span<const POINT> points)
 {
     if (acceptDrawing())
-        page_->polyline(points);
+        page_->polyline(onPage(state), points);
 }
 
-bool PrinterDevice::blit(POINT destination, const QImage& source, int sourceX, int sourceY, int width,
-                         int height)
+bool PrinterDevice::blit(const PaintState& state, POINT destination, const QImage& source, int sourceX,
+                         int sourceY, int width, int height)
 {
-    return acceptDrawing() && page_->blit(destination, source, sourceX, sourceY, width, height);
+    return acceptDrawing() && page_->blit(onPage(state), destination, source, sourceX, sourceY, width, height);
 }
 
 }  // namespace gdi

@@ -39,18 +39,13 @@ public:
     int16_t abortDocument();
     void setAbortProcedure(ABORTPROCEDURE procedure, HDC self);
 
-    void penSelected(HPEN handle, const LOGPEN& pen) override;
-    void brushSelected(HBRUSH handle, const LOGBRUSH& brush) override;
-    void clipSelected(HRGN handle, const std::optional<RECT>& box) override;
-    void objectDeleted(HGDIOBJ object) override;
-    void moveTo(POINT position) override;
-    void lineTo(POINT from, POINT to) override;
-    void rectangle(const RECT& box) override;
-    void ellipse(const RECT& box) override;
-    void polygon(std::span<const POINT> points) override;
-    void polyline(std::span<const POINT> points) override;
-    bool blit(POINT destination, const QImage& source, int sourceX, int sourceY, int width,
-              int height) override;
+    void lineTo(const PaintState& state, POINT from, POINT to) override;
+    void rectangle(const PaintState& state, const RECT& box) override;
+    void ellipse(const PaintState& state, const RECT& box) override;
+    void polygon(const PaintState& state, std::span<const POINT> points) override;
+    void polyline(const PaintState& state, std::span<const POINT> points) override;
+    bool blit(const PaintState& state, POINT destination, const QImage& source, int sourceX, int sourceY,
+              int width, int height) override;
 
 private:
     enum class Job { None, Drawing, Spooled };
@@ -60,7 +55,8 @@ private:
     bool acceptDrawing();
     // False (and the job ended) when the abort procedure cancels.
     bool jobGoesOn();
-    void tellClip();
+    // The state as the page draws it: its clip cut to the band at hand.
+    PaintState onPage(const PaintState& state) const;
     void endJob();
 
     std::unique_ptr<PrinterOutput> output_;
@@ -69,7 +65,6 @@ private:
     Job job_ = Job::None;
     bool cancelled_ = false;
     std::unique_ptr<VectorDevice> page_;
-    PaintState selected_;        // as the device context told it
     std::optional<RECT> band_;   // the band being drawn; none: the whole page
     int16_t nextBandRight_ = 0;
     ABORTPROCEDURE abortProcedure_ = nullptr;

@@ -77,60 +77,60 @@ bool RasterDevice::bitmapSelected(std::shared_ptr<QImage> bitmap)
     return true;
 }
 
-raster::Box RasterDevice::visibleArea() const
+raster::Box RasterDevice::visibleArea(const PaintState& state) const
 {
     raster::Box area{0, 0, target_->width(), target_->height()};
-    if (state_.clip) {
-        const RECT& clip = *state_.clip;
+    if (state.clip) {
+        const RECT& clip = *state.clip;
         area = Intersect(area, raster::Box{clip.left, clip.top, clip.right, clip.bottom});
     }
     return area;
 }
 
-void RasterDevice::strokeSegment(POINT from, POINT to, PixelSink& sink)
+void RasterDevice::strokeSegment(const PaintState& state, POINT from, POINT to, PixelSink& sink)
 {
-    if (state_.thinPen()) {
+    if (state.thinPen()) {
         rasterizer_.thinLine(from, to, sink);
         return;
     }
-    rasterizer_.wideLine(from, to, state_.penWidth(), sink);
+    rasterizer_.wideLine(from, to, state.penWidth(), sink);
 }
 
-void RasterDevice::lineTo(POINT from, POINT to)
+void RasterDevice::lineTo(const PaintState& state, POINT from, POINT to)
 {
-    if (!state_.drawsOutline()) return;
-    PixelSink sink(*target_, visibleArea(), state_.pen.lopnColor);
-    strokeSegment(from, to, sink);
+    if (!state.drawsOutline()) return;
+    PixelSink sink(*target_, visibleArea(state), state.pen.lopnColor);
+    strokeSegment(state, from, to, sink);
 }
 
-void RasterDevice::rectangle(const RECT& box)
+void RasterDevice::rectangle(const PaintState& state, const RECT& box)
 {
     const raster::Box ordered = raster::OrderedBox(box.left, box.top, box.right, box.bottom);
     if (ordered.empty()) return;  // neither filled nor framed
-    const bool fills = state_.fills();
-    const bool outlines = state_.drawsOutline();
-    const uint32_t brushPixel = PixelOf(state_.brush.lbColor);
-    if (fills && outlines && PixelOf(state_.pen.lopnColor) == brushPixel) {
+    const bool fills = state.fills();
+    const bool outlines = state.drawsOutline();
+    const uint32_t brushPixel = PixelOf(state.brush.lbColor);
+    if (fills && outlines && PixelOf(state.pen.lopnColor) == brushPixel) {
         // The frame lies inside the box grown by the pen's outer band, and
         // the fill covers the rest of that: one fill in the one colour sets
         // the same pixels. Thin bars, outlined in their own colour, are all
         // of a large bar chart.
-        const int outward = raster::PenBand::ForWidth(state_.penWidth()).outward;
-        fillVisible(raster::Box{ordered.left - outward, ordered.top - outward, ordered.right + outward,
+        const int outward = raster::PenBand::ForWidth(state.penWidth()).outward;
+        fillVisible(state, raster::Box{ordered.left - outward, ordered.top - outward, ordered.right + outward,
                                 ordered.bottom + outward},
                     brushPixel);
         return;
     }
-    if (fills) fillVisible(ordered, brushPixel);
+    if (fills) fillVisible(state, ordered, brushPixel);
     if (outlines) {
-        PixelSink outline(*target_, visibleArea(), state_.pen.lopnColor);
-        rasterizer_.frameBox(ordered, state_.penWidth(), outline);
+        PixelSink outline(*target_, visibleArea(state), state.pen.lopnColor);
+        rasterizer_.frameBox(ordered, state.penWidth(), outline);
     }
 }
 
-void RasterDevice::fillVisible(const raster::Box& box, uint32_t pixel)
+void RasterDevice::fillVisible(const PaintState& state, const raster::Box& box, uint32_t pixel)
 {
-    const raster::Box visible = Intersect(box, visibleArea());
+    const raster::Box visible = Intersect(box, visibleArea(state));
     if (visible.empty()) return;
     std::optional<raster::PixelPlane> plane;
     knownFill_.fill(visible, pixel, target_->cacheKey(), [&](const raster::Box& part) {
@@ -140,52 +140,52 @@ void RasterDevice::fillVisible(const raster::Box& box, uint32_t pixel)
     knownFill_.fillDone(target_->cacheKey());
 }
 
-void RasterDevice::ellipse(const RECT& box)
+void RasterDevice::ellipse(const PaintState& state, const RECT& box)
 {
     const raster::Box ordered = raster::OrderedBox(box.left, box.top, box.right, box.bottom);
-    if (state_.fills()) {
-        PixelSink fill(*target_, visibleArea(), state_.brush.lbColor);
+    if (state.fills()) {
+        PixelSink fill(*target_, visibleArea(state), state.brush.lbColor);
         rasterizer_.fillEllipse(ordered, fill);
     }
-    if (state_.drawsOutline()) {
-        PixelSink outline(*target_, visibleArea(), state_.pen.lopnColor);
-        rasterizer_.frameEllipse(ordered, state_.penWidth(), outline);
+    if (state.drawsOutline()) {
+        PixelSink outline(*target_, visibleArea(state), state.pen.lopnColor);
+        rasterizer_.frameEllipse(ordered, state.penWidth(), outline);
     }
 }
 
-void RasterDevice::polygon(std::span<const POINT> points)
+void RasterDevice::polygon(const PaintState& state, std::span<const POINT> points)
 {
-    if (state_.fills()) {
-        PixelSink fill(*target_, visibleArea(), state_.brush.lbColor);
+    if (state.fills()) {
+        PixelSink fill(*target_, visibleArea(state), state.brush.lbColor);
         rasterizer_.fillPolygon(points, fill);
     }
-    if (!state_.drawsOutline() || points.size() < 2) return;
-    PixelSink outline(*target_, visibleArea(), state_.pen.lopnColor);
+    if (!state.drawsOutline() || points.size() < 2) return;
+    PixelSink outline(*target_, visibleArea(state), state.pen.lopnColor);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        strokeSegment(points[i], points[(i + 1) % points.size()], outline);
-        if (!state_.thinPen()) rasterizer_.disc(points[i], state_.penWidth(), outline);
+        strokeSegment(state, points[i], points[(i + 1) % points.size()], outline);
+        if (!state.thinPen()) rasterizer_.disc(points[i], state.penWidth(), outline);
     }
 }
 
-void RasterDevice::polyline(std::span<const POINT> points)
+void RasterDevice::polyline(const PaintState& state, std::span<const POINT> points)
 {
-    if (!state_.drawsOutline() || points.size() < 2) return;
-    PixelSink outline(*target_, visibleArea(), state_.pen.lopnColor);
+    if (!state.drawsOutline() || points.size() < 2) return;
+    PixelSink outline(*target_, visibleArea(state), state.pen.lopnColor);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        strokeSegment(points[i], points[i + 1], outline);
+        strokeSegment(state, points[i], points[i + 1], outline);
         // Round joins between wide segments; the ends stay flat.
-        if (!state_.thinPen() && i > 0) rasterizer_.disc(points[i], state_.penWidth(), outline);
+        if (!state.thinPen() && i > 0) rasterizer_.disc(points[i], state.penWidth(), outline);
     }
 }
 
-bool RasterDevice::blit(POINT destination, const QImage& source, int sourceX, int sourceY,
-                        int width, int height)
+bool RasterDevice::blit(const PaintState& state, POINT destination, const QImage& source, int sourceX,
+                        int sourceY, int width, int height)
 {
     // A shallow copy: when source and target are the same image, the first
     // write below detaches the target and the copy keeps the old pixels.
     const QImage sourcePixels = source.convertToFormat(QImage::Format_RGB32);
     const raster::Box visible = Intersect(
-        visibleArea(), raster::Box{destination.x, destination.y, destination.x + width,
+        visibleArea(state), raster::Box{destination.x, destination.y, destination.x + width,
                                    destination.y + height});
     if (visible.empty()) return true;
     for (int y = visible.top; y < visible.bottom; ++y) {

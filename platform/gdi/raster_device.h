@@ -7,7 +7,6 @@
 
 #include "platform/gdi/device.h"
 #include "platform/gdi/known_fill.h"
-#include "platform/gdi/paint_state.h"
 #include "platform/gdi/span_rasterizer.h"
 
 namespace gdi {
@@ -19,31 +18,28 @@ public:
     // Draws into an image owned elsewhere, which must outlive the device.
     explicit RasterDevice(QImage* image);
 
-    void penSelected(HPEN, const LOGPEN& pen) override { state_.pen = pen; }
-    void brushSelected(HBRUSH, const LOGBRUSH& brush) override { state_.brush = brush; }
-    void clipSelected(HRGN, const std::optional<RECT>& box) override { state_.clip = box; }
     bool bitmapSelected(std::shared_ptr<QImage> bitmap) override;
     const QImage* pixels() const override { return target_; }
 
-    void lineTo(POINT from, POINT to) override;
-    void rectangle(const RECT& box) override;
-    void ellipse(const RECT& box) override;
-    void polygon(std::span<const POINT> points) override;
-    void polyline(std::span<const POINT> points) override;
-    bool blit(POINT destination, const QImage& source, int sourceX, int sourceY, int width,
-              int height) override;
+    void lineTo(const PaintState& state, POINT from, POINT to) override;
+    void rectangle(const PaintState& state, const RECT& box) override;
+    void ellipse(const PaintState& state, const RECT& box) override;
+    void polygon(const PaintState& state, std::span<const POINT> points) override;
+    void polyline(const PaintState& state, std::span<const POINT> points) override;
+    bool blit(const PaintState& state, POINT destination, const QImage& source, int sourceX, int sourceY,
+              int width, int height) override;
 
 private:
     class PixelSink;
-    raster::Box visibleArea() const;
+    // The target cut to the state's clip.
+    raster::Box visibleArea(const PaintState& state) const;
     // Sets the pixels of the box that lie in the visible area, skipping
     // those the device knows already hold the pixel.
-    void fillVisible(const raster::Box& box, uint32_t pixel);
-    void strokeSegment(POINT from, POINT to, PixelSink& sink);
+    void fillVisible(const PaintState& state, const raster::Box& box, uint32_t pixel);
+    void strokeSegment(const PaintState& state, POINT from, POINT to, PixelSink& sink);
 
     std::shared_ptr<QImage> ownedTarget_;
     QImage* target_ = nullptr;
-    PaintState state_;
     raster::SpanRasterizer rasterizer_;
     raster::KnownFill knownFill_;
 };

@@ -61,9 +61,12 @@ bool VectorDevice::end()
     return *ended_;
 }
 
-void VectorDevice::clipSelected(HRGN, const std::optional<RECT>& box)
+void VectorDevice::useClip(const std::optional<RECT>& box)
 {
-    state_.clip = box;
+    // Set only when it changes: a painter takes every new clip for a change,
+    // which a PDF page writes out again.
+    if (box == paintedClip_) return;
+    paintedClip_ = box;
     if (!box) {
         painter_->setClipping(false);
         return;
@@ -84,63 +87,69 @@ void VectorDevice::usePaint(const std::optional<COLORREF>& fill, const std::opti
     if (painter_->pen() != pen) painter_->setPen(pen);
 }
 
-void VectorDevice::strokeLine(std::span<const POINT> points, Qt::PenJoinStyle join)
+void VectorDevice::strokeLine(const PaintState& state, std::span<const POINT> points, Qt::PenJoinStyle join)
 {
-    vector::StrokeLine(points, state_.thinPen(), points_);
-    usePaint(std::nullopt, state_.pen.lopnColor, state_.penWidth(), join);
+    vector::StrokeLine(points, state.thinPen(), points_);
+    usePaint(std::nullopt, state.pen.lopnColor, state.penWidth(), join);
     painter_->drawPolyline(PolygonOf(points_));
 }
 
-void VectorDevice::lineTo(POINT from, POINT to)
+void VectorDevice::lineTo(const PaintState& state, POINT from, POINT to)
 {
-    if (!state_.drawsOutline() || (from.x == to.x && from.y == to.y)) return;
+    if (!state.drawsOutline() || (from.x == to.x && from.y == to.y)) return;
+    useClip(state.clip);
     const POINT line[2] = {from, to};
-    strokeLine(line, Qt::RoundJoin);  // one segment: no join
+    strokeLine(state, line, Qt::RoundJoin);  // one segment: no join
 }
 
-void VectorDevice::rectangle(const RECT& box)
+void VectorDevice::rectangle(const PaintState& state, const RECT& box)
 {
-    const auto shape = vector::RectangleShape(box, state_);
+    const auto shape = vector::RectangleShape(box, state);
     if (!shape) return;
+    useClip(state.clip);
     usePaint(shape->fill, shape->stroke, shape->strokeWidth, Qt::MiterJoin);
     painter_->drawRect(RectOf(*shape));
 }
 
-void VectorDevice::ellipse(const RECT& box)
+void VectorDevice::ellipse(const PaintState& state, const RECT& box)
 {
-    const auto shape = vector::EllipseShape(box, state_);
+    const auto shape = vector::EllipseShape(box, state);
     if (!shape) return;
+    useClip(state.clip);
     usePaint(shape->fill, shape->stroke, shape->strokeWidth, Qt::MiterJoin);
     painter_->drawEllipse(RectOf(*shape));
 }
 
-void VectorDevice::polygon(std::span<const POINT> corners)
+void VectorDevice::polygon(const PaintState& state, std::span<const POINT> corners)
 {
-    if (state_.fills() && corners.size() >= 3) {
+    useClip(state.clip);
+    if (state.fills() && corners.size() >= 3) {
         QPolygonF area;
         for (const POINT& corner : corners) area << QPointF(corner.x, corner.y);
-        usePaint(state_.brush.lbColor, std::nullopt, 1, Qt::MiterJoin);
+        usePaint(state.brush.lbColor, std::nullopt, 1, Qt::MiterJoin);
         painter_->drawPolygon(area, Qt::OddEvenFill);
     }
-    if (!state_.drawsOutline() || corners.size() < 2) return;
+    if (!state.drawsOutline() || corners.size() < 2) return;
     QPolygonF outline;
     for (const POINT& corner : corners) {
         const vector::Point centre = vector::Centre(corner);
         outline << QPointF(centre.x, centre.y);
     }
-    usePaint(std::nullopt, state_.pen.lopnColor, state_.penWidth(), Qt::RoundJoin);
+    usePaint(std::nullopt, state.pen.lopnColor, state.penWidth(), Qt::RoundJoin);
     painter_->drawPolygon(outline, Qt::OddEvenFill);
 }
 
-void VectorDevice::polyline(std::span<const POINT> points)
+void VectorDevice::polyline(const PaintState& state, std::span<const POINT> points)
 {
-    if (!state_.drawsOutline() || points.size() < 2) return;
-    strokeLine(points, Qt::RoundJoin);
+    if (!state.drawsOutline() || points.size() < 2) return;
+    useClip(state.clip);
+    strokeLine(state, points, Qt::RoundJoin);
 }
 
-bool VectorDevice::blit(POINT destination, const QImage& source, int sourceX, int sourceY, int width,
-                        int height)
+bool VectorDevice::blit(const PaintState& state, POINT destination, const QImage& source, int sourceX,
+                        int sourceY, int width, int height)
 {
+    useClip(state.clip);
     painter_->drawImage(QPointF(destination.x, destination.y), source, QRectF(sourceX, sourceY, width, height));
     return true;
 }

@@ -38,27 +38,27 @@ public:
     // Ends an own target; false when it failed. Later calls give the same.
     bool end();
 
-    void penSelected(HPEN, const LOGPEN& pen) override { state_.pen = pen; }
-    void brushSelected(HBRUSH, const LOGBRUSH& brush) override { state_.brush = brush; }
-    void clipSelected(HRGN, const std::optional<RECT>& box) override;
-
-    void lineTo(POINT from, POINT to) override;
-    void rectangle(const RECT& box) override;
-    void ellipse(const RECT& box) override;
-    void polygon(std::span<const POINT> points) override;
-    void polyline(std::span<const POINT> points) override;
-    bool blit(POINT destination, const QImage& source, int sourceX, int sourceY, int width,
-              int height) override;
+    void lineTo(const PaintState& state, POINT from, POINT to) override;
+    void rectangle(const PaintState& state, const RECT& box) override;
+    void ellipse(const PaintState& state, const RECT& box) override;
+    void polygon(const PaintState& state, std::span<const POINT> points) override;
+    void polyline(const PaintState& state, std::span<const POINT> points) override;
+    bool blit(const PaintState& state, POINT destination, const QImage& source, int sourceX, int sourceY,
+              int width, int height) override;
 
 private:
+    // Cuts the painter to the clip, unless it is cut to it already.
+    void useClip(const std::optional<RECT>& clip);
     void usePaint(const std::optional<COLORREF>& fill, const std::optional<COLORREF>& stroke, int width,
                   Qt::PenJoinStyle join);
-    void strokeLine(std::span<const POINT> points, Qt::PenJoinStyle join);
+    void strokeLine(const PaintState& state, std::span<const POINT> points, Qt::PenJoinStyle join);
 
     std::unique_ptr<PaintTarget> target_;
     QPainter* painter_;
     std::optional<bool> ended_;
-    PaintState state_;
+    // The clip the painter has now: none while it was never cut (a new
+    // painter does not clip).
+    std::optional<RECT> paintedClip_;
     std::vector<vector::Point> points_;
 };
 

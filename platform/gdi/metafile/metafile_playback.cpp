@@ -118,7 +118,7 @@ private:
 void Player::operator()(const meta::SaveDC&)
 {
     if (saved_.size() < kMaxSavedStates)
-        saved_.push_back(context_.selected().clip);
+        saved_.push_back(context_.paint().clip);
     else
         ++savesNotKept_;
 }
@@ -148,7 +148,7 @@ void Player::operator()(const meta::RestoreDC& record)
 void Player::operator()(const meta::IntersectClipRect& record)
 {
     const RECT box = Ordered(record.box);
-    const std::optional<RECT>& clip = context_.selected().clip;
+    const std::optional<RECT>& clip = context_.paint().clip;
     // The context keeps its own copy of the clip, so no region object is
     // needed (and none can run out).
     context_.selectClip(HRGN{}, clip ? Intersection(*clip, box) : box);

@@ -156,11 +156,11 @@ void MetafileRecorder::windowExtSet(POINT extent)
 }
 
 void MetafileRecorder::moveTo(POINT point) { put(meta::MoveTo{point}); }
-void MetafileRecorder::lineTo(POINT, POINT to) { draw(meta::LineTo{to}); }
-void MetafileRecorder::rectangle(const RECT& box) { draw(meta::Rectangle{box}); }
-void MetafileRecorder::ellipse(const RECT& box) { draw(meta::Ellipse{box}); }
-void MetafileRecorder::polygon(std::span<const POINT> list) { draw(meta::Polygon{list}); }
-void MetafileRecorder::polyline(std::span<const POINT> list) { draw(meta::Polyline{list}); }
+void MetafileRecorder::lineTo(const PaintState&, POINT, POINT to) { draw(meta::LineTo{to}); }
+void MetafileRecorder::rectangle(const PaintState&, const RECT& box) { draw(meta::Rectangle{box}); }
+void MetafileRecorder::ellipse(const PaintState&, const RECT& box) { draw(meta::Ellipse{box}); }
+void MetafileRecorder::polygon(const PaintState&, std::span<const POINT> list) { draw(meta::Polygon{list}); }
+void MetafileRecorder::polyline(const PaintState&, std::span<const POINT> list) { draw(meta::Polyline{list}); }
 
 std::optional<Recording> MetafileRecorder::finish()
 {

@@ -20,23 +20,23 @@
 
 namespace gdi {
 
-class MetafileRecorder final : public Device {
+// The only device that listens to selections: it records each one as it
+// comes. Drawing records hold no pen, brush or clip, so it passes over the
+// state each drawing call brings.
+class MetafileRecorder final : public Device, private SelectionListener {
 public:
     explicit MetafileRecorder(std::unique_ptr<RecordingSink> sink);
 
-    void penSelected(HPEN handle, const LOGPEN& pen) override;
-    void brushSelected(HBRUSH handle, const LOGBRUSH& brush) override;
-    void clipSelected(HRGN handle, const std::optional<RECT>& box) override;
-    void objectDeleted(HGDIOBJ handle) override;
+    SelectionListener* selectionListener() override { return this; }
     void windowExtSet(POINT extent) override;
     void moveTo(POINT point) override;
-    void lineTo(POINT from, POINT to) override;
-    void rectangle(const RECT& box) override;
-    void ellipse(const RECT& box) override;
-    void polygon(std::span<const POINT> points) override;
-    void polyline(std::span<const POINT> points) override;
+    void lineTo(const PaintState&, POINT from, POINT to) override;
+    void rectangle(const PaintState&, const RECT& box) override;
+    void ellipse(const PaintState&, const RECT& box) override;
+    void polygon(const PaintState&, std::span<const POINT> points) override;
+    void polyline(const PaintState&, std::span<const POINT> points) override;
     // A recording holds no bitmaps: BitBlt into it fails.
-    bool blit(POINT, const QImage&, int, int, int, int) override { return false; }
+    bool blit(const PaintState&, POINT, const QImage&, int, int, int, int) override { return false; }
 
     // Adds the end record, fills in the header and hands over the recording;
     // nothing when the drawing did not fit the sink's limit or a write
@@ -44,6 +44,11 @@ public:
     std::optional<wmf::Recording> finish();
 
 private:
+    void penSelected(HPEN handle, const LOGPEN& pen) override;
+    void brushSelected(HBRUSH handle, const LOGBRUSH& brush) override;
+    void clipSelected(HRGN handle, const std::optional<RECT>& box) override;
+    void objectDeleted(HGDIOBJ handle) override;
+
     // False, and nothing written, once the recording would pass its limit
     // or the sink has failed.
     bool beginRecord(wmf::Function function, std::size_t paramWords);

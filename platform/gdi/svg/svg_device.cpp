@@ -17,6 +17,11 @@ Paint PaintOf(const vector::BoxShape& shape)
     return paint;
 }
 
+Paint StrokePaint(const PaintState& state, Join join)
+{
+    return Paint{std::nullopt, state.pen.lopnColor, state.penWidth(), join};
+}
+
 }  // namespace
 
 SvgDevice::SvgDevice(ByteSink& sink, int width, int height)
@@ -29,38 +34,35 @@ SvgDevice::SvgDevice(std::unique_ptr<ByteSink> sink, int width, int height)
 {
 }
 
-void SvgDevice::penSelected(HPEN, const LOGPEN& pen)
+std::optional<RECT> SvgDevice::pictureClip(const std::optional<RECT>& box) const
 {
-    flushLine();
-    state_.pen = pen;
+    if (!box) return std::nullopt;
+    const RECT ordered{std::min(box->left, box->right), std::min(box->top, box->bottom),
+                       std::max(box->left, box->right), std::max(box->top, box->bottom)};
+    // A clip holding the whole picture cuts nothing (the program's reset).
+    if (ordered.left > 0 || ordered.top > 0 || ordered.right < width_ || ordered.bottom < height_) return ordered;
+    return std::nullopt;
 }
 
-void SvgDevice::clipSelected(HRGN, const std::optional<RECT>& box)
+void SvgDevice::prepare(const PaintState& state, bool continuesLine)
 {
-    flushLine();
-    std::optional<RECT> clip;
-    if (box) {
-        const RECT ordered{std::min(box->left, box->right), std::min(box->top, box->bottom),
-                           std::max(box->left, box->right), std::max(box->top, box->bottom)};
-        // A clip holding the whole picture cuts nothing (the program's reset).
-        if (ordered.left > 0 || ordered.top > 0 || ordered.right < width_ || ordered.bottom < height_)
-            clip = ordered;
-    }
+    std::optional<RECT> clip = pictureClip(state.clip);
+    // The run keeps the clip it was drawn in: it is written before the new
+    // clip is set.
+    if (!continuesLine || state.pen != lineState_.pen || clip != clip_) flushLine();
+    clip_ = clip;
     markup_.setClip(clip);
 }
 
-Paint SvgDevice::strokePaint(Join join) const
+void SvgDevice::lineTo(const PaintState& state, POINT from, POINT to)
 {
-    return Paint{std::nullopt, state_.pen.lopnColor, state_.penWidth(), join};
-}
-
-void SvgDevice::lineTo(POINT from, POINT to)
-{
-    if (!state_.drawsOutline() || (from.x == to.x && from.y == to.y)) return;
-    const bool continues = !line_.empty() && line_.back().x == from.x && line_.back().y == from.y;
-    if (!continues || line_.size() >= kMaxLinePoints) {
-        flushLine();
+    if (!state.drawsOutline() || (from.x == to.x && from.y == to.y)) return;
+    const bool continues = !line_.empty() && line_.back().x == from.x && line_.back().y == from.y &&
+                           line_.size() < kMaxLinePoints;
+    prepare(state, continues);
+    if (line_.empty()) {
         line_.push_back(from);
+        lineState_ = state;
     }
     line_.push_back(to);
 }
@@ -71,8 +73,8 @@ void SvgDevice::flushLine()
         line_.clear();
         return;
     }
-    const Paint paint = strokePaint(Join::Round);
-    if (state_.thinPen()) {
+    const Paint paint = StrokePaint(lineState_, Join::Round);
+    if (lineState_.thinPen()) {
         // One pixel wide, a run is one line: each joint's pixel is drawn once.
         vector::StrokeLine(line_, true, points_);
         markup_.polyline(paint, points_);
@@ -86,23 +88,23 @@ void SvgDevice::flushLine()
     line_.clear();
 }
 
-void SvgDevice::rectangle(const RECT& box)
+void SvgDevice::rectangle(const PaintState& state, const RECT& box)
 {
-    flushLine();
-    if (const auto shape = vector::RectangleShape(box, state_)) markup_.rect(PaintOf(*shape), *shape);
+    prepare(state);
+    if (const auto shape = vector::RectangleShape(box, state)) markup_.rect(PaintOf(*shape), *shape);
 }
 
-void SvgDevice::ellipse(const RECT& box)
+void SvgDevice::ellipse(const PaintState& state, const RECT& box)
 {
-    flushLine();
-    if (const auto shape = vector::EllipseShape(box, state_)) markup_.ellipse(PaintOf(*shape), *shape);
+    prepare(state);
+    if (const auto shape = vector::EllipseShape(box, state)) markup_.ellipse(PaintOf(*shape), *shape);
 }
 
-void SvgDevice::polygon(std::span<const POINT> corners)
+void SvgDevice::polygon(const PaintState& state, std::span<const POINT> corners)
 {
-    flushLine();
-    const bool fills = state_.fills() && corners.size() >= 3;
-    const bool outlines = state_.drawsOutline() && corners.size() >= 2;
+    prepare(state);
+    const bool fills = state.fills() && corners.size() >= 3;
+    const bool outlines = state.drawsOutline() && corners.size() >= 2;
     // The area has the corners as given; the outline runs through their
     // pixel centres, as the raster device strokes it.
     area_.clear();
@@ -111,23 +113,23 @@ void SvgDevice::polygon(std::span<const POINT> corners)
         area_.push_back(vector::Point{double(corner.x), double(corner.y)});
         points_.push_back(vector::Centre(corner));
     }
-    Paint paint = strokePaint(Join::Round);
+    Paint paint = StrokePaint(state, Join::Round);
     if (fills && outlines) {
-        paint.fill = state_.brush.lbColor;
+        paint.fill = state.brush.lbColor;
         markup_.polygon(paint, area_, points_);
     } else if (fills) {
-        markup_.polygon(Paint{state_.brush.lbColor, std::nullopt, 1, Join::Miter}, area_);
+        markup_.polygon(Paint{state.brush.lbColor, std::nullopt, 1, Join::Miter}, area_);
     } else if (outlines) {
         markup_.polygon(paint, points_);
     }
 }
 
-void SvgDevice::polyline(std::span<const POINT> line)
+void SvgDevice::polyline(const PaintState& state, std::span<const POINT> line)
 {
-    flushLine();
-    if (!state_.drawsOutline() || line.size() < 2) return;
-    vector::StrokeLine(line, state_.thinPen(), points_);
-    markup_.polyline(strokePaint(Join::Round), points_);
+    prepare(state);
+    if (!state.drawsOutline() || line.size() < 2) return;
+    vector::StrokeLine(line, state.thinPen(), points_);
+    markup_.polyline(StrokePaint(state, Join::Round), points_);
 }
 
 bool SvgDevice::finish()

@@ -24,31 +24,34 @@ public:
     // Ends the picture if finish() has not.
     ~SvgDevice() override { finish(); }
 
-    void penSelected(HPEN, const LOGPEN& pen) override;
-    void brushSelected(HBRUSH, const LOGBRUSH& brush) override { state_.brush = brush; }
-    void clipSelected(HRGN, const std::optional<RECT>& box) override;
-
-    void lineTo(POINT from, POINT to) override;
-    void rectangle(const RECT& box) override;
-    void ellipse(const RECT& box) override;
-    void polygon(std::span<const POINT> points) override;
-    void polyline(std::span<const POINT> points) override;
+    void lineTo(const PaintState& state, POINT from, POINT to) override;
+    void rectangle(const PaintState& state, const RECT& box) override;
+    void ellipse(const PaintState& state, const RECT& box) override;
+    void polygon(const PaintState& state, std::span<const POINT> points) override;
+    void polyline(const PaintState& state, std::span<const POINT> points) override;
     // Pictures of the program hold no bitmaps: refused.
-    bool blit(POINT, const QImage&, int, int, int, int) override { return false; }
+    bool blit(const PaintState&, POINT, const QImage&, int, int, int, int) override { return false; }
 
     // Ends the picture (and closes a sink of its own); false when a write
     // failed. Later calls give the same answer.
     bool finish();
 
 private:
-    Paint strokePaint(Join join) const;
+    // Makes ready for a shape drawn with the state: writes out a LineTo run
+    // that does not go on (`continuesLine` false), or was drawn with another
+    // pen or clip, and sets the clip.
+    void prepare(const PaintState& state, bool continuesLine = false);
+    // The clip a state asks of the picture: ordered, none for a clip that
+    // holds the whole picture.
+    std::optional<RECT> pictureClip(const std::optional<RECT>& clip) const;
     void flushLine();
 
     std::unique_ptr<ByteSink> ownedSink_;
     SvgMarkup markup_;
     int width_, height_;
-    PaintState state_;
+    std::optional<RECT> clip_;  // the picture clip of the shapes drawn last
     std::vector<POINT> line_;  // the LineTo run not yet written
+    PaintState lineState_;     // the state it is drawn with
     std::vector<vector::Point> points_;
     std::vector<vector::Point> area_;
     bool finished_ = false;
