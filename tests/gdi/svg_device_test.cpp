@@ -1,8 +1,9 @@
-// The SVG device context: small scenes drawn into a bitmap and into SVG,
-// the SVG drawn by rsvg-convert, must set the same pixels (exactly where
-// every edge is straight and lies on pixel borders or centres, within a
-// pixel along slanted and curved edges); and a picture whose bytes cannot
-// all be written is reported as failed.
+// The SVG and PDF device contexts: small scenes drawn into a bitmap and
+// into SVG and PDF, the SVG drawn by rsvg-convert and the PDF by pdftoppm,
+// must set the same pixels (exactly where every edge is straight and lies
+// on pixel borders or centres, within a pixel along slanted and curved
+// edges); and a picture whose bytes cannot all be written is reported as
+// failed.
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pdf/pdf_picture.h"
@@ -112,6 +113,38 @@ const SceneCase kScenes[] = {
          const POINT star[] = {{2, 15}, {22, 15}, {6, 23}, {12, 2}, {18, 23}};
          Polygon(dc, star, 5);
      }},
+    // A run of LineTo calls is drawn with the pen and clip of each call.
+    {"a line that goes on with another pen", true,
+     [](HDC dc) {
+         UsePen(dc, 0);
+         MoveTo(dc, 2, 3);
+         LineTo(dc, 20, 3);
+         UsePen(dc, 3, kOtherColor);
+         LineTo(dc, 20, 21);
+         UsePen(dc, 0, kOtherColor);
+         LineTo(dc, 4, 21);
+     }},
+    {"a line that goes on into a clip and out of it", true,
+     [](HDC dc) {
+         UsePen(dc, 0);
+         MoveTo(dc, 2, 3);
+         LineTo(dc, 20, 3);
+         Clip(dc, 0, 8, 24, 16);
+         LineTo(dc, 20, 21);
+         SelectClipRgn(dc, HRGN{});
+         LineTo(dc, 4, 21);
+     }},
+    {"a clip given up for no region and taken again", true,
+     [](HDC dc) {
+         UsePen(dc, 0);
+         Clip(dc, 4, 4, 12, 12);
+         Rectangle(dc, 2, 2, 22, 22);
+         SelectClipRgn(dc, HRGN{});
+         Rectangle(dc, 14, 14, 20, 20);
+         Clip(dc, 4, 4, 12, 12);
+         SelectObject(dc, CreateSolidBrush(kOtherColor));
+         Rectangle(dc, 8, 0, 24, 10);
+     }},
     {"clipped polygon, wide outline", false,
      [](HDC dc) {
          UsePen(dc, 2, kOtherColor);
@@ -121,16 +154,22 @@ const SceneCase kScenes[] = {
      }},
 };
 
+// A white picture, then the scene.
+void DrawOnWhite(HDC dc, const SceneCase& scene)
+{
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    Rectangle(dc, 0, 0, kSize, kSize);
+    scene.draw(dc);
+}
+
 // The scene's SVG, drawn by rsvg-convert at its physical size.
 QImage DrawnByRsvg(const SceneCase& scene, const TemporaryFolder& folder)
 {
     std::string svg;
     gdi::StringSink sink(svg);
     const HDC dc = CreateSvgDC(sink, kSize, kSize);
-    SelectObject(dc, GetStockObject(WHITE_BRUSH));
-    SelectObject(dc, GetStockObject(NULL_PEN));
-    Rectangle(dc, 0, 0, kSize, kSize);
-    scene.draw(dc);
+    DrawOnWhite(dc, scene);
     EXPECT_TRUE(CloseSvgDC(dc));
     const std::string input = folder.Write("scene.svg", svg);
     const std::string output = (folder.path() / "scene.png").string();
@@ -138,24 +177,58 @@ QImage DrawnByRsvg(const SceneCase& scene, const TemporaryFolder& folder)
     return QImage(QString::fromStdString(output)).convertToFormat(QImage::Format_RGB32);
 }
 
+// The scene's PDF page, drawn by pdftoppm without smoothing at five times
+// its resolution and read at our pixels' centres.
+QImage DrawnByPdftoppm(const SceneCase& scene, const TemporaryFolder& folder)
+{
+    constexpr int kSamples = 5;
+    const std::string pdf = (folder.path() / "scene.pdf").string();
+    const HDC dc = CreatePdfFileDC(pdf.c_str(), kSize, kSize, "Scene");
+    DrawOnWhite(dc, scene);
+    EXPECT_TRUE(ClosePdfDC(dc));
+    const std::string output = (folder.path() / "scene").string();
+    if (RunShell("pdftoppm -r " + std::to_string(96 * kSamples) + " -aa no -aaVector no -singlefile -png " +
+                 ShellQuoted(pdf) + " " + ShellQuoted(output)) != 0)
+        return QImage();
+    return SampledAtPixelCentres(QImage(QString::fromStdString(output + ".png")), kSamples);
+}
+
+// Readers of crisp SVG set exactly our pixels where the scene's edges are
+// straight; a PDF reader sampling at pixel centres may leave out a centre
+// that lies on a shape's edge (the flat end of a wide line), so a PDF is
+// held to the looser rule in every scene.
+enum class Reader { Crisp, Sampling };
+
+void ExpectTheBitmapsPixels(const SceneCase& scene, const QImage& theirs, const char* reader, Reader kind)
+{
+    Canvas bitmap(kSize, kSize);
+    scene.draw(bitmap.dc());
+    const QImage ours = bitmap.image().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = theirs.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(drawn.size(), ours.size()) << scene.name << " by " << reader;
+    if (scene.exact && kind == Reader::Crisp) {
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                ASSERT_EQ(drawn.pixel(x, y), ours.pixel(x, y))
+                    << scene.name << " by " << reader << " at " << x << "," << y;
+    } else {
+        EXPECT_LE(PixelsWithoutSameColourNearby(ours, drawn, ours.rect()), 4) << scene.name << " by " << reader;
+    }
+}
+
 TEST(SvgDevice, RsvgSetsThePixelsTheBitmapSets)
 {
     if (!ProgramInstalled("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin)";
     const TemporaryFolder folder;
-    for (const SceneCase& scene : kScenes) {
-        Canvas bitmap(kSize, kSize);
-        scene.draw(bitmap.dc());
-        const QImage ours = bitmap.image().convertToFormat(QImage::Format_RGB32);
-        const QImage theirs = DrawnByRsvg(scene, folder);
-        ASSERT_EQ(theirs.size(), ours.size()) << scene.name;
-        if (scene.exact) {
-            for (int y = 0; y < kSize; ++y)
-                for (int x = 0; x < kSize; ++x)
-                    ASSERT_EQ(theirs.pixel(x, y), ours.pixel(x, y)) << scene.name << " at " << x << "," << y;
-        } else {
-            EXPECT_LE(PixelsWithoutSameColourNearby(ours, theirs, ours.rect()), 4) << scene.name;
-        }
-    }
+    for (const SceneCase& scene : kScenes) ExpectTheBitmapsPixels(scene, DrawnByRsvg(scene, folder), "rsvg", Reader::Crisp);
+}
+
+TEST(PdfDevice, PdftoppmSetsThePixelsTheBitmapSets)
+{
+    if (!ProgramInstalled("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed (Debian package poppler-utils)";
+    const TemporaryFolder folder;
+    for (const SceneCase& scene : kScenes)
+        ExpectTheBitmapsPixels(scene, DrawnByPdftoppm(scene, folder), "pdftoppm", Reader::Sampling);
 }
 
 // The SVG and PDF file contexts write into a file that takes no bytes.

@@ -3,6 +3,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer.h"
 #include "tests/print/print_test_support.h"
+#include "tests/support/outside_programs.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,63 @@ TEST_F(PdfPrinterTest, BandsRunFromTheRightEdgeToTheLeft)
     EXPECT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);
     EXPECT_TRUE(fs::exists(output));
     DeleteDC(dc);
+}
+
+// Each band draws with the program's clip cut to the band and the one unit
+// of the band before it (to its right) that it paints over. A page that is
+// filled in another colour in each band shows which band drew where.
+TEST_F(PdfPrinterTest, EachBandDrawsInsideItselfAndTheProgramsClip)
+{
+    if (!ProgramInstalled("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed (Debian package poppler-utils)";
+    HDC dc = Open();
+    ASSERT_GT(Escape(dc, STARTDOC, 5, "Chart", nullptr), 0);
+    const HRGN clip = CreateRectRgn(0, 100, 2480, 200);
+    SelectClipRgn(dc, clip);
+    DeleteObject(clip);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    std::vector<COLORREF> colours;
+    for (RECT band; Escape(dc, NEXTBAND, 0, nullptr, &band) > 0 && band.right > band.left;) {
+        const int n = static_cast<int>(colours.size());
+        colours.push_back(RGB(20 * n, 200, 255 - 20 * n));
+        const HBRUSH brush = CreateSolidBrush(colours.back());
+        SelectObject(dc, brush);
+        Rectangle(dc, 0, 0, 2480, 3508);
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        DeleteObject(brush);
+    }
+    ASSERT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);
+    DeleteDC(dc);
+    ASSERT_GE(colours.size(), 3u);
+
+    // Units 1900 to 2469 across, 90 to 209 down, drawn without smoothing at
+    // five pixels a unit and read at the units' centres.
+    constexpr int kScale = 5, kLeft = 1900, kTop = 90;
+    const TemporaryFolder scratch;
+    const std::string prefix = (scratch.path() / "part").string();
+    ASSERT_EQ(RunShell("pdftoppm -r " + std::to_string(300 * kScale) + " -aa no -aaVector no -x " +
+                       std::to_string(kLeft * kScale) + " -y " + std::to_string(kTop * kScale) + " -W " +
+                       std::to_string(570 * kScale) + " -H " + std::to_string(120 * kScale) + " -singlefile -png " +
+                       ShellQuoted(output) + " " + ShellQuoted(prefix)),
+              0);
+    const QImage part(QString::fromStdString(prefix + ".png"));
+    ASSERT_EQ(part.width(), 570 * kScale);
+    const auto unitAt = [&](int x, int y) {
+        return ColorAt(part, (x - kLeft) * kScale + kScale / 2, (y - kTop) * kScale + kScale / 2);
+    };
+    const COLORREF white = RGB(255, 255, 255);
+    const struct {
+        int x, y;
+        COLORREF colour;
+    } units[] = {
+        {2469, 150, colours[0]}, {2225, 150, colours[0]},  // the first band, from the right edge
+        {2224, 150, colours[1]},                           // the unit the second band reaches into
+        {2000, 150, colours[1]}, {1969, 150, colours[1]},
+        {1968, 150, colours[2]},
+        {2300, 100, colours[0]}, {2300, 199, colours[0]},  // the program's clip
+        {2300, 99, white},       {2300, 200, white},
+    };
+    for (const auto& unit : units)
+        EXPECT_EQ(unitAt(unit.x, unit.y), unit.colour) << unit.x << "," << unit.y;
 }
 
 TEST_F(PdfPrinterTest, BandInfoSaysEveryBandHoldsGraphics)
