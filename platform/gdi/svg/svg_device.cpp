@@ -46,7 +46,7 @@ std::optional<RECT> SvgDevice::pictureClip(const std::optional<RECT>& box) const
 
 void SvgDevice::prepare(const PaintState& state, bool continuesLine)
 {
-    std::optional<RECT> clip = pictureClip(state.clip);
+    const std::optional<RECT> clip = pictureClip(state.clip);
     // The run keeps the clip it was drawn in: it is written before the new
     // clip is set.
     if (!continuesLine || state.pen != lineState_.pen || clip != clip_) flushLine();

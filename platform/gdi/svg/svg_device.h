@@ -2,8 +2,9 @@
 // The device behind an SVG device context: every drawing call becomes the
 // SVG shapes that cover the pixels the raster device would set, written out
 // as the drawing goes (see vector_shapes.h for the geometry). Runs of LineTo
-// that continue each other become one line (one-pixel pens) or its segments
-// side by side (wider pens). Private to the drawing layer.
+// that continue each other with one pen and clip become one line (one-pixel
+// pens) or its segments side by side (wider pens). Private to the drawing
+// layer.
 
 #include <memory>
 #include <vector>
