@@ -1,38 +1,28 @@
 #include "cli/export_command.h"
 
-#include "app/startup.h"
+#include "app/chart_pictures.h"
 #include "bars/bar_chart.h"
 #include "cli/batch_application.h"
+#include "cli/batch_document.h"
 #include "cli/export_options.h"
-#include "data/loader.h"
 #include "document/color_schemes.h"
+#include "document/column_blocks.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/picture_files.h"
-#include "render/draw_context.h"
 #include "render/line_chart.h"
 #include "render/point_chart.h"
-#include "render/render_chart.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <unistd.h>
 #include <string>
-#include <string_view>
+#include <unistd.h>
 
 namespace {
-
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
-
-int Fail(int status, const std::string& message)
-{
-    std::fprintf(stderr, "vantrel: %s\n", message.c_str());
-    return status;
-}
 
 // Whether `style` names a style that can be drawn for columns of `kind`.
 bool StyleExists(ChartKind kind, int16_t style)
@@ -72,42 +62,17 @@ void ApplyToEveryColumn(const ExportOptions& options)
 
 RECT ClientRect(const ExportOptions& options) { return RECT{0, 0, options.width, options.height}; }
 
-// The bitmap drawing of the clipboard copy: a memory context and bitmap of
-// the client size.
-bool ExportBitmap(const ExportOptions& options)
-{
-    HDC memory = CreateCompatibleDC(HDC{});
-    HBITMAP bitmap = CreateCompatibleBitmap(HDC{}, options.width, options.height);
-    if (!memory || !bitmap) {
-        DeleteDC(memory);
-        DeleteObject(bitmap);
-        errno = ENOMEM;
-        return false;
-    }
-    HBITMAP previous = SelectObject(memory, bitmap);
-    DrawContext.hdc = memory;
-    RenderChart(layout, gridOptions, columns, ClientRect(options));
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    bool saved = SaveBitmapPng(bitmap, options.output);
-    DeleteObject(bitmap);
-    return saved;
-}
+std::string Reason(const std::string& path, int error) { return path + ": " + std::strerror(error ? error : EIO); }
 
-// The metafile drawing of the clipboard copy: the window extent, then the
-// chart with nothing selected back. fileName: record straight into that file
-// (a chart of millions of bars never sits in memory), or nullptr.
-HMETAFILE RecordChart(const ExportOptions& options, const char* fileName)
+// The bitmap drawing of the clipboard copy, at the client size.
+std::string ExportBitmap(const ExportOptions& options, const std::string& path)
 {
-    HDC recording = CreateMetaFile(fileName);
-    if (!recording)
-        return HMETAFILE{};
-    DrawContext.hdc = recording;
-    DrawContext.recordingMetafile = 1;
-    SetWindowExt(recording, options.width, options.height);
-    RenderChart(layout, gridOptions, columns, ClientRect(options));
-    DrawContext.recordingMetafile = 0;
-    return CloseMetaFile(recording);
+    const HBITMAP bitmap = ChartBitmap(HDC{}, ClientRect(options)).finish();
+    if (!bitmap) return Reason(path, ENOMEM);
+    const bool saved = SaveBitmapPng(bitmap, path);
+    const int error = errno;
+    DeleteObject(bitmap);
+    return saved ? "" : Reason(path, error);
 }
 
 // A fresh temporary file beside path, so that renaming it over path is atomic.
@@ -121,43 +86,56 @@ std::optional<std::string> TemporaryFileBeside(const std::string& path)
     return name;
 }
 
-bool ExportWmf(const ExportOptions& options)
+// The metafile drawing of the clipboard copy, recorded straight into the
+// file (a chart of millions of bars never sits in memory).
+std::string ExportWmf(const ExportOptions& options, const std::string& path)
 {
-    std::optional<std::string> temporary = TemporaryFileBeside(options.output);
+    std::optional<std::string> temporary = TemporaryFileBeside(path);
     if (!temporary)
-        return false;
-    HMETAFILE metafile = RecordChart(options, temporary->c_str());
+        return Reason(path, errno);
+    HMETAFILE metafile = RecordChartMetafile(ClientRect(options), temporary->c_str());
     bool recorded = static_cast<bool>(metafile);
     int error = recorded ? 0 : (errno ? errno : EIO);
     DeleteMetaFile(metafile);  // the file stays
-    if (recorded && ::rename(temporary->c_str(), options.output.c_str()) == 0)
-        return true;
+    if (recorded && ::rename(temporary->c_str(), path.c_str()) == 0)
+        return "";
     error = error ? error : errno;
     ::unlink(temporary->c_str());
-    errno = error;
-    return false;
+    return Reason(path, error);
 }
 
-bool ExportSvg(const ExportOptions& options)
+std::string ExportSvg(const ExportOptions& options, const std::string& path)
 {
-    HMETAFILE metafile = RecordChart(options, nullptr);
-    if (!metafile) {
-        errno = ENOMEM;
-        return false;
-    }
-    bool saved = SaveMetaFileSvg(metafile, options.output);
+    HMETAFILE metafile = RecordChartMetafile(ClientRect(options));
+    if (!metafile)
+        return Reason(path, ENOMEM);
+    bool saved = SaveMetaFileSvg(metafile, path);
+    const int error = errno;
     DeleteMetaFile(metafile);
-    return saved;
+    return saved ? "" : Reason(path, error);
 }
 
-bool ExportPicture(const ExportOptions& options)
+// Writes the picture into the file; "" or why it failed.
+std::string ExportPicture(const ExportOptions& options, const std::string& path)
 {
-    switch (options.format) {
-    case PictureFormat::Png: return ExportBitmap(options);
-    case PictureFormat::Wmf: return ExportWmf(options);
-    case PictureFormat::Svg: return ExportSvg(options);
+    switch (*options.format) {
+    case PictureFormat::Png: return ExportBitmap(options, path);
+    case PictureFormat::Wmf: return ExportWmf(options, path);
+    case PictureFormat::Svg: return ExportSvg(options, path);
+    case PictureFormat::Pdf: return options.output + ": PDF pictures are not supported yet";
     }
-    return false;
+    return "";
+}
+
+// The picture into OUT; for "-" into a temporary file first, then onto
+// standard output, so that a failed drawing sends nothing down the pipe.
+std::string WritePicture(const ExportOptions& options)
+{
+    if (options.output != "-") return ExportPicture(options, options.output);
+    TemporaryFile picture("picture");
+    if (picture.path().empty()) return Reason("a temporary file for standard output", errno);
+    if (std::string error = ExportPicture(options, picture.path()); !error.empty()) return error;
+    return CopyToStandardOutput(picture.path());
 }
 
 // The refusals the program's own dialogs would give, checked before drawing.
@@ -165,11 +143,14 @@ std::string CheckAgainstDocument(const ExportOptions& options)
 {
     if (options.scheme > 0 && options.scheme >= schemeCount)
         return "--scheme " + std::to_string(options.scheme) + ": only " + std::to_string(schemeCount) +
-               " colour schemes are loaded";
+               " colour schemes are loaded (0 to " + std::to_string(std::max(0, schemeCount - 1)) + ")";
     if (options.kind == ChartKind::Bar && options.style > 0 && layout.minValue < 0)
         return "Bar charts with negative values must use\nthe Simple Bars type.";
     return "";
 }
+
+// Whether the picture is painted by Qt, which wants an application object.
+bool PaintedByQt(PictureFormat format) { return format == PictureFormat::Svg || format == PictureFormat::Pdf; }
 
 }  // namespace
 
@@ -177,35 +158,22 @@ int RunExportCommand(std::span<char* const> arguments, BatchApplication& applica
 {
     ExportOptions options;
     if (std::string error = ParseExportOptions(arguments, options); !error.empty())
-        return Fail(kUsageError, error + "\nTry 'vantrel --help' for more information.");
+        return ReportUsageError(error);
     if (!StyleExists(options.kind, options.style))
-        return Fail(kUsageError, "--style " + std::to_string(options.style) + ": no such " +
-                                     KindName(options.kind) + " style");
+        return ReportUsageError("--style " + std::to_string(options.style) + ": no such " +
+                                KindName(options.kind) + " style");
 
-    // Start as the program does: the kind before the window, then the
-    // window's defaults and settings, then the file.
-    currentKind = ChartKind::Bar;
-    SetWindowCreationDefaults();
-    SetPlotRectangle(layout, options.width, options.height);
-    if (LoadStartupSettings() != 0)
-        std::fprintf(stderr, "vantrel: warning: an invalid color scheme value was detected; some colors may "
-                             "not have been loaded properly\n");
-    currentKind = options.kind;
-    errno = 0;
-    if (LoadDataFile(options.dataFile, layout, columns) != LoadOk) {
-        int error = errno;
-        layout.columnCount = 0;
-        return Fail(kFailure, options.dataFile + ": " + std::strerror(error ? error : ENOMEM));
-    }
-
+    BatchDataFile dataFile(options.dataFile);
+    if (int status = StartBatchDocument(dataFile, options.width, options.height, options.kind); status != 0)
+        return status;
     int status = 0;
     if (std::string refusal = CheckAgainstDocument(options); !refusal.empty()) {
-        status = Fail(kUsageError, refusal);
+        status = ReportBatchFailure(kBatchUsageError, refusal);
     } else {
         ApplyToEveryColumn(options);
-        if (options.format == PictureFormat::Svg) application.start();
-        if (!ExportPicture(options))
-            status = Fail(kFailure, options.output + ": " + std::strerror(errno));
+        if (PaintedByQt(*options.format)) application.start();
+        if (std::string error = WritePicture(options); !error.empty())
+            status = ReportBatchFailure(kBatchFailure, error);
     }
     FreeColumns(layout, columns);
     return status;

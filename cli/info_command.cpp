@@ -1,22 +1,12 @@
 #include "cli/info_command.h"
 
-#include "document/document.h"
+#include "cli/batch_document.h"
 #include "data/loader.h"
+#include "document/document.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
-
-const char* LoadFailureReason(LoadResult result, int error)
-{
-    switch (result) {
-    case LoadNoMemory: return "not enough memory for the columns";
-    case LoadLockFailed: return "the column memory cannot be locked";
-    default: return std::strerror(error);
-    }
-}
 
 void PrintColumn(int index, const DataColumn& column, int rowCount)
 {
@@ -38,13 +28,8 @@ int RunInfoCommand(const std::string& fileName)
 {
     currentKind = ChartKind::Bar;
     int16_t ragged = 0;
-    errno = 0;
-    LoadResult result = LoadDataFile(fileName, layout, columns, &ragged);
-    if (result != LoadOk) {
-        std::fprintf(stderr, "vantrel: %s: %s\n", fileName.c_str(), LoadFailureReason(result, errno));
-        layout.columnCount = 0;
-        return 1;
-    }
+    BatchDataFile file(fileName);
+    if (int status = LoadBatchDataFile(file, &ragged); status != 0) return status;
 
     std::printf("rows %d\ncolumns %d\nragged %d\n", layout.rowCount, layout.columnCount, ragged);
     std::printf("min %.9g\nmax %.9g\nrange %.9g\n", layout.minValue, layout.maxValue, layout.valueRange);

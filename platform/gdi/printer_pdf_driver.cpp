@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -22,6 +23,7 @@
 
 #include "platform/gdi/printer.h"
 #include "platform/gdi/printer_driver.h"
+#include "platform/gdi/printer_error.h"
 #include "platform/gdi/printer_paper_size.h"
 #include "platform/kernel/profile.h"
 
@@ -72,8 +74,10 @@ public:
         if (temporaryPath_.empty())
             return false;
         const bool renamed = std::rename(temporaryPath_.c_str(), path_.c_str()) == 0;
-        if (!renamed)
+        if (!renamed) {
+            SetLastPrinterError(path_ + ": " + std::strerror(errno));
             ::unlink(temporaryPath_.c_str());
+        }
         temporaryPath_.clear();
         return renamed;
     }
@@ -96,8 +100,10 @@ private:
         const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
         std::string pattern = ((folder.empty() ? "." : folder.string()) + "/.vantrel-print-XXXXXX");
         const int descriptor = ::mkstemp(pattern.data());
-        if (descriptor < 0)
+        if (descriptor < 0) {
+            SetLastPrinterError(path_ + ": " + std::strerror(errno));
             return false;
+        }
         bool written = ::fchmod(descriptor, OutputMode()) == 0;
         for (qsizetype done = 0; written && done < bytes.size();) {
             const ssize_t count = ::write(descriptor, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
@@ -109,6 +115,7 @@ private:
         written = written && ::fsync(descriptor) == 0;
         written = ::close(descriptor) == 0 && written;
         if (!written) {
+            SetLastPrinterError(path_ + ": " + std::strerror(errno ? errno : EIO));
             ::unlink(pattern.c_str());
             return false;
         }
