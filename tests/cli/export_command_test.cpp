@@ -16,6 +16,7 @@
 
 #include <QImage>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -268,6 +269,45 @@ TEST_F(ExportTest, TheBatchCommandsNeedNoDisplayWhateverQtIsTold)
         EXPECT_EQ(printed.status, 0) << platform << ": " << printed.err;
         EXPECT_TRUE(fs::exists(pdf)) << platform;
         fs::remove(pdf);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Stopped while it still reads standard input, the command leaves no copy
+// of it behind.
+TEST(StandardInputCopy, IsRemovedWhenTheCommandIsStopped)
+{
+    TemporaryFolder temporary;
+    TemporaryFolder scratch;
+    const std::string fifo = ShellQuoted((scratch.path() / "input").string());
+    const std::string folder = ShellQuoted(temporary.path().string());
+    // Not SIGINT: a shell starts its background jobs with it ignored, and an
+    // ignored signal stays ignored.
+    for (const char* signal : {"TERM", "HUP"}) {
+        // The writer end stays open on descriptor 3, so the copy waits for
+        // more input until the signal comes.
+        const std::string script = "mkfifo " + fifo + " || exit 9\n"
+                                   "TMPDIR=" + folder + " " + ShellQuoted(VANTREL_EXECUTABLE) +
+                                   " --info - <" + fifo + " >/dev/null 2>&1 &\n"
+                                   "program=$!\n"
+                                   "exec 3>" + fifo + "\n"
+                                   "echo '1 2 3' >&3\n"
+                                   "tries=0\n"
+                                   "while [ -z \"$(ls " + folder + ")\" ] && [ $tries -lt 200 ]; do sleep 0.05; tries=$((tries + 1)); done\n"
+                                   "[ -n \"$(ls " + folder + ")\" ] || { kill $program; exit 8; }\n"
+                                   "sleep 0.1\n"
+                                   "kill -" + signal + " $program\n"
+                                   "wait $program\n"
+                                   "status=$?\n"
+                                   "exec 3>&-\n"
+                                   "rm -f " + fifo + "\n"
+                                   "exit $status\n";
+        EXPECT_EQ(RunShell(script), 128 + (std::string(signal) == "TERM" ? SIGTERM : SIGHUP))
+            << signal << ": the command dies of the signal, as without a copy";
+        EXPECT_TRUE(fs::is_empty(temporary.path())) << signal << ": the copy of standard input is left";
     }
 }
 
