@@ -115,14 +115,14 @@ std::string ExportSvg(const ExportOptions& options, const std::string& path)
     return saved ? "" : Reason(path, error);
 }
 
-// Writes the picture into the file; "" or why it failed.
+// Writes the picture into the file; "" or why it failed, after "path: ".
 std::string ExportPicture(const ExportOptions& options, const std::string& path)
 {
     switch (*options.format) {
     case PictureFormat::Png: return ExportBitmap(options, path);
     case PictureFormat::Wmf: return ExportWmf(options, path);
     case PictureFormat::Svg: return ExportSvg(options, path);
-    case PictureFormat::Pdf: return options.output + ": PDF pictures are not supported yet";
+    case PictureFormat::Pdf: return path + ": PDF pictures are not supported yet";
     }
     return "";
 }
@@ -134,7 +134,10 @@ std::string WritePicture(const ExportOptions& options)
     if (options.output != "-") return ExportPicture(options, options.output);
     TemporaryFile picture("picture");
     if (picture.path().empty()) return Reason("a temporary file for standard output", errno);
-    if (std::string error = ExportPicture(options, picture.path()); !error.empty()) return error;
+    if (std::string error = ExportPicture(options, picture.path()); !error.empty()) {
+        // Named as the user named it.
+        return "standard output" + error.substr(picture.path().size());
+    }
     return CopyToStandardOutput(picture.path());
 }
 
