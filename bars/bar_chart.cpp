@@ -94,23 +94,23 @@ const ColorScheme& CurrentScheme()
 
 }  // namespace
 
-void RenderBarColumn(PlotLayout& layout, const DataColumn& column, int16_t columnIndex)
+void RenderBarColumn(PlotLayout& plot, const DataColumn& column, int16_t columnIndex)
 {
     const COLORREF color = seriesColor(columnIndex);
     const COLORREF background = CurrentScheme().colors[1];
-    LowerPositiveMinimum(layout);
-    const int16_t baseY = ValueToY(layout, 0.0f);
+    LowerPositiveMinimum(plot);
+    const int16_t baseY = ValueToY(plot, 0.0f);
     // Every column draws the same random offsets at every drawing.
     SeedRandom(100);
     // Without columns or values there are no slots to divide the width into.
-    if (layout.columnCount <= 0 || column.values == nullptr)
+    if (plot.columnCount <= 0 || column.values == nullptr)
         return;
-    for (int32_t i = 0; i < layout.rowCount; ++i) {
+    for (int32_t i = 0; i < plot.rowCount; ++i) {
         PollForAbort();
         if (DrawContext.abortDrawing)
             break;
-        const BarSpan bar = Narrowed(Slot(layout, i, columnIndex), column.barWidthPercent);
-        const int16_t valueY = ValueToY(layout, column.values[i]);
+        const BarSpan bar = Narrowed(Slot(plot, i, columnIndex), column.barWidthPercent);
+        const int16_t valueY = ValueToY(plot, column.values[i]);
         DrawBar(bar, valueY, baseY, column.style, background, color);
     }
 }

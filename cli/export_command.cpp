@@ -2,7 +2,6 @@
 
 #include "app/chart_pictures.h"
 #include "bars/bar_chart.h"
-#include "cli/batch_application.h"
 #include "cli/batch_document.h"
 #include "cli/export_options.h"
 #include "document/color_schemes.h"
@@ -12,6 +11,7 @@
 #include "platform/gdi/picture_files.h"
 #include "render/line_chart.h"
 #include "render/point_chart.h"
+#include "platform/user/batch_application.h"
 
 #include <algorithm>
 #include <cerrno>

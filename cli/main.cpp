@@ -1,12 +1,12 @@
 // vantrel: the charting program, and its batch commands.
 
 #include "app/window_program.h"
-#include "cli/batch_application.h"
 #include "cli/batch_document.h"
 #include "cli/export_command.h"
 #include "cli/export_options.h"
 #include "cli/info_command.h"
 #include "cli/print_command.h"
+#include "platform/user/batch_application.h"
 
 #include <array>
 #include <cstdio>

@@ -2,18 +2,18 @@
 
 #include "render/coordinates.h"
 
-int16_t ValueToY(const PlotLayout& layout, float value)
+int16_t ValueToY(const PlotLayout& plot, float value)
 {
-    if (layout.valueRange == 0.0f)
-        return layout.bottom;
-    double offset = static_cast<double>(value) - static_cast<double>(layout.minValue);
-    return TruncateToCoordinate(layout.bottom - layout.height * offset / static_cast<double>(layout.valueRange));
+    if (plot.valueRange == 0.0f)
+        return plot.bottom;
+    double offset = static_cast<double>(value) - static_cast<double>(plot.minValue);
+    return TruncateToCoordinate(plot.bottom - plot.height * offset / static_cast<double>(plot.valueRange));
 }
 
-void LowerPositiveMinimum(PlotLayout& layout)
+void LowerPositiveMinimum(PlotLayout& plot)
 {
-    if (layout.minValue > 0.0f) {
-        layout.valueRange = layout.valueRange + layout.minValue;
-        layout.minValue = 0.0f;
+    if (plot.minValue > 0.0f) {
+        plot.valueRange = plot.valueRange + plot.minValue;
+        plot.minValue = 0.0f;
     }
 }

@@ -8,9 +8,9 @@
 
 // y = bottom - height * (value - minValue) / valueRange, in double precision,
 // truncated toward zero. With a valueRange of 0 every value lies on bottom.
-int16_t ValueToY(const PlotLayout& layout, float value);
+int16_t ValueToY(const PlotLayout& plot, float value);
 
 // The renderers' adjustment before they scale: a positive minValue is lowered
 // to 0 and valueRange raised by as much. It stays in layout until the next
 // load, so an all-positive document's axis starts at 0 from the first drawing on.
-void LowerPositiveMinimum(PlotLayout& layout);
+void LowerPositiveMinimum(PlotLayout& plot);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi_types.h"
-#include "platform/gdi/metafile_records.h"
+#include "platform/gdi/metafile/metafile_records.h"
 
 class QImage;
 

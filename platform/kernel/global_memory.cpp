@@ -100,3 +100,9 @@ int GlobalBlockCount()
 
 void FailNthGlobalAlloc(int n) { allocsUntilFailure = n; }
 void FailNthGlobalLock(int n) { locksUntilFailure = n; }
+
+void ResetGlobalMemoryHooks()
+{
+    FailNthGlobalAlloc(0);
+    FailNthGlobalLock(0);
+}

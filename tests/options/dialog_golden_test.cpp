@@ -139,6 +139,6 @@ TEST_P(DialogGolden, ScreenshotWithItsPreviewMatchesTheFrozenImage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogGolden, testing::ValuesIn(kGoldenDialogs),
-                         [](const testing::TestParamInfo<GoldenDialog>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<GoldenDialog>& tested) { return std::string(tested.param.name); });
 
 }  // namespace

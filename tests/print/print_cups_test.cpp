@@ -14,6 +14,7 @@
 #include "platform/kernel/profile.h"
 #include "print/print_page_layout.h"
 #include "tests/print/print_test_support.h"
+#include "tests/support/layer_state.h"
 #include "tests/support/outside_programs.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST(CupsPrint, TheChartReachesTheQueueWhereTheLayoutSays)
     const char* outputFolder = std::getenv("VANTREL_CUPS_TEST_OUTPUT_DIR");
     if (!queue || !outputFolder)
         GTEST_SKIP() << "no CUPS queue for tests (VANTREL_CUPS_TEST_QUEUE, VANTREL_CUPS_TEST_OUTPUT_DIR)";
-    ResetProgramState();
+    ResetPrintingState();
     TemporaryConfigHome home;
     TemporaryFolder folder;
     // Where the queue is the CUPS default destination (CI makes it so), the
@@ -138,7 +139,7 @@ TEST(CupsPrint, TheChartReachesTheQueueWhereTheLayoutSays)
     expectOnPaper(frame.right - 10, frame.bottom - 10, scheme.colors[0], "the frame's bottom right corner");
     expectOnPaper(frame.right + 10, frame.bottom - 10, paper, "right of the frame");
     expectOnPaper(frame.right - 10, frame.bottom + 10, paper, "below the frame");
-    ResetProgramState();
+    ResetPrintingState();
 }
 
 // With the scheduler of scripts/cups-print-test, whose default destination

@@ -10,6 +10,7 @@
 #include "print/print_page_layout.h"
 #include "print/printer_setup.h"
 #include "tests/print/print_test_support.h"
+#include "tests/support/layer_state.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ class PrintJobTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramState();
+        ResetPrintingState();
         ::setenv("PAPERSIZE", "a4", 1);
         UsePrinter("PDF file,PDF," + output);
         currentKind = ChartKind::Bar;
@@ -44,7 +45,7 @@ protected:
     void TearDown() override
     {
         ::unsetenv("PAPERSIZE");
-        ResetProgramState();
+        ResetPrintingState();
     }
 
     void UsePrinter(const std::string& entry) { home.WriteSettings("[windows]\ndevice=" + entry + "\n", "win.ini"); }

@@ -13,8 +13,14 @@
 #include <string>
 
 #include "platform/gdi/gdi_types.h"
+#include "platform/gdi/metafile/metafile_codec.h"
 
 std::string DescribeMetaFile(HMETAFILE metafile);
 // The records of standard metafile bytes (no placeable header); a malformed
 // stream ends the dump with a line "MALFORMED".
 std::string DescribeMetaFileBytes(std::span<const uint8_t> bytes);
+
+namespace gdi::wmf {
+// The dump's line of one record, without its line end.
+std::string DescribeRecord(const MetaRecord& record);
+}  // namespace gdi::wmf
