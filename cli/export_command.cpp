@@ -8,7 +8,11 @@
 #include "document/column_blocks.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
+#include "platform/gdi/pdf/pdf_picture.h"
 #include "platform/gdi/picture_files.h"
+#include "platform/gdi/svg/svg_picture.h"
+#include "render/draw_context.h"
+#include "render/render_chart.h"
 #include "render/line_chart.h"
 #include "render/point_chart.h"
 #include "platform/user/batch_application.h"
@@ -86,33 +90,68 @@ std::optional<std::string> TemporaryFileBeside(const std::string& path)
     return name;
 }
 
-// The metafile drawing of the clipboard copy, recorded straight into the
-// file (a chart of millions of bars never sits in memory).
-std::string ExportWmf(const ExportOptions& options, const std::string& path)
+// Writes the picture into a temporary file beside path, as it is drawn, and
+// renames it over path once complete; on failure path is as it was.
+// write(temporary) tells whether it succeeded (errno saying why not).
+template <class Write>
+std::string WriteThroughTemporaryFile(const std::string& path, Write write)
 {
     std::optional<std::string> temporary = TemporaryFileBeside(path);
     if (!temporary)
         return Reason(path, errno);
-    HMETAFILE metafile = RecordChartMetafile(ClientRect(options), temporary->c_str());
-    bool recorded = static_cast<bool>(metafile);
-    int error = recorded ? 0 : (errno ? errno : EIO);
-    DeleteMetaFile(metafile);  // the file stays
-    if (recorded && ::rename(temporary->c_str(), path.c_str()) == 0)
+    errno = 0;
+    const bool written = write(temporary->c_str());
+    int error = written ? 0 : (errno ? errno : EIO);
+    if (written && ::rename(temporary->c_str(), path.c_str()) == 0)
         return "";
     error = error ? error : errno;
     ::unlink(temporary->c_str());
     return Reason(path, error);
 }
 
+// The metafile drawing of the clipboard copy, recorded straight into the
+// file (a chart of millions of bars never sits in memory).
+std::string ExportWmf(const ExportOptions& options, const std::string& path)
+{
+    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
+        HMETAFILE metafile = RecordChartMetafile(ClientRect(options), temporary);
+        DeleteMetaFile(metafile);  // the file stays
+        return static_cast<bool>(metafile);
+    });
+}
+
+// The metafile drawing played straight into a vector picture: the same
+// shapes the clipboard's recording holds, written as they are drawn.
+template <class Create, class Close>
+bool DrawVectorPicture(const ExportOptions& options, const char* path, Create create, Close close)
+{
+    HDC picture = create(path);
+    if (!picture)
+        return false;
+    DrawContext.hdc = picture;
+    DrawContext.recordingMetafile = 1;
+    RenderChart(layout, gridOptions, columns, ClientRect(options));
+    DrawContext.recordingMetafile = 0;
+    return close(picture);
+}
+
 std::string ExportSvg(const ExportOptions& options, const std::string& path)
 {
-    HMETAFILE metafile = RecordChartMetafile(ClientRect(options));
-    if (!metafile)
-        return Reason(path, ENOMEM);
-    bool saved = SaveMetaFileSvg(metafile, path);
-    const int error = errno;
-    DeleteMetaFile(metafile);
-    return saved ? "" : Reason(path, error);
+    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
+        return DrawVectorPicture(
+            options, temporary, [&](const char* file) { return CreateSvgFileDC(file, options.width, options.height); },
+            CloseSvgDC);
+    });
+}
+
+std::string ExportPdf(const ExportOptions& options, const std::string& path)
+{
+    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
+        return DrawVectorPicture(
+            options, temporary,
+            [&](const char* file) { return CreatePdfFileDC(file, options.width, options.height, "Vantrel! - Chart"); },
+            ClosePdfDC);
+    });
 }
 
 // Writes the picture into the file; "" or why it failed, after "path: ".
@@ -122,7 +161,7 @@ std::string ExportPicture(const ExportOptions& options, const std::string& path)
     case PictureFormat::Png: return ExportBitmap(options, path);
     case PictureFormat::Wmf: return ExportWmf(options, path);
     case PictureFormat::Svg: return ExportSvg(options, path);
-    case PictureFormat::Pdf: return path + ": PDF pictures are not supported yet";
+    case PictureFormat::Pdf: return ExportPdf(options, path);
     }
     return "";
 }
@@ -153,7 +192,7 @@ std::string CheckAgainstDocument(const ExportOptions& options)
 }
 
 // Whether the picture is painted by Qt, which wants an application object.
-bool PaintedByQt(PictureFormat format) { return format == PictureFormat::Svg || format == PictureFormat::Pdf; }
+bool PaintedByQt(PictureFormat format) { return format == PictureFormat::Pdf; }
 
 }  // namespace
 

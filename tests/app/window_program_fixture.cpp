@@ -67,10 +67,7 @@ bool WindowProgramTest::RunPendingMessages()
             quit = true;
             continue;
         }
-        if (!TranslateAccelerator(mainWindow, accelTable, &message)) {
-            TranslateMessage(&message);
-            DispatchMessage(&message);
-        }
+        HandleProgramMessage(&message);
     }
     return quit;
 }

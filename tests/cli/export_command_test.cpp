@@ -169,6 +169,12 @@ TEST_F(ExportTest, InAPipeThePictureIsTheOneWrittenToAFile)
         EXPECT_TRUE(piped.out == picture) << format << ": standard output is not the picture";
         EXPECT_EQ(piped.err, "") << format;
     }
+    // A PDF carries the time it was made, so only its frame is compared.
+    const Outcome pdf = Vantrel("--export - --format pdf -", "cat " + ShellQuoted(kExample));
+    EXPECT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(pdf.out.find("%%EOF", pdf.out.size() - 8), std::string::npos);
+    EXPECT_EQ(pdf.err, "");
 }
 
 TEST_F(ExportTest, FormatNamesThePictureWhateverTheExtension)

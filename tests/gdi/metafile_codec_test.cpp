@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gdi/metafile/metafile_codec.h"
+#include "tests/gdi/metafile_stream.h"
 #include "tests/gdi/record_printing.h"
 
 namespace {
@@ -115,24 +116,11 @@ TEST(MetafileCodec, RecordsOfOtherKindsAndExtraWordsAreRead)
     EXPECT_EQ(decoded(META_CREATEREGION, {0, 6, 0, 0, 22, 0, 0, 1, 2, 3, 4}), (MetaRecord{meta::CreateRegion{{}}}));
 }
 
-// A stream of the header and framed records as the recorder writes them.
-std::vector<uint16_t> Stream(std::initializer_list<std::pair<uint16_t, std::vector<uint16_t>>> records,
-                             bool endRecord = true)
-{
-    std::vector<uint16_t> words = {1, kHeaderWords, kMetafileVersion, 0, 0, 0, 0, 0, 0};
-    for (const auto& [function, params] : records) {
-        words.insert(words.end(), {static_cast<uint16_t>(3 + params.size()), 0, function});
-        words.insert(words.end(), params.begin(), params.end());
-    }
-    if (endRecord) words.insert(words.end(), {3, 0, 0});
-    return words;
-}
-
 TEST(MetafileCodec, DecodesAWholeStreamIntoRecordsThatOutliveTheWords)
 {
     RecordList list;
     {
-        const std::vector<uint16_t> words = Stream({{META_POLYGON, {2, 1, 2, 3, 4}},
+        const std::vector<uint16_t> words = gdi_test::MetafileWords({{META_POLYGON, {2, 1, 2, 3, 4}},
                                                     {META_POLYLINE, {2, 5, 6, 7, 8}},
                                                     {META_SAVEDC, {}},
                                                     {META_RECTANGLE, {4, 3}}});
@@ -152,7 +140,7 @@ TEST(MetafileCodec, DecodesAWholeStreamIntoRecordsThatOutliveTheWords)
 
 TEST(MetafileCodec, AStreamThatStopsEarlyIsMalformedAfterTheRecordsBefore)
 {
-    std::vector<uint16_t> words = Stream({{META_SAVEDC, {}}, {META_MOVETO, {2, 1}}}, false);
+    std::vector<uint16_t> words = gdi_test::MetafileWords({{META_SAVEDC, {}}, {META_MOVETO, {2, 1}}}, false);
     words.insert(words.end(), {40, 0, META_LINETO, 1});  // a size past the end
     const RecordList list = DecodeRecords(words);
     EXPECT_EQ(list.records, (std::vector<MetaRecord>{meta::SaveDC{}, meta::MoveTo{{1, 2}}}));

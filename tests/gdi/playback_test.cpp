@@ -11,6 +11,7 @@
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/metafile/metafile_dump.h"
 #include "platform/gdi/metafile/metafile_records.h"
+#include "tests/gdi/metafile_stream.h"
 #include "tests/gdi/canvas.h"
 #include "tests/gdi/scene.h"
 
@@ -139,23 +140,12 @@ TEST(PlayMetaFile, ClipsInARowAndTheResetPlayAsDrawn)
     EXPECT_EQ(played.picture(), expected);
 }
 
-// Words of a metafile as another program may write it: clips narrowed
-// cumulatively and a state restored by its number.
-std::vector<uint8_t> ForeignStream(std::initializer_list<std::pair<uint16_t, std::vector<uint16_t>>> records)
-{
-    std::vector<uint16_t> words = {1, 9, 0x0300, 0, 0, 0, 0, 0, 0};
-    for (const auto& [function, params] : records) {
-        words.insert(words.end(), {static_cast<uint16_t>(3 + params.size()), 0, function});
-        words.insert(words.end(), params.begin(), params.end());
-    }
-    words.insert(words.end(), {3, 0, 0});
-    return gdi::wmf::BytesFromWords(words);
-}
-
 TEST(PlayMetaFile, NarrowsTheClipCumulativelyAndRestoresAStateByNumber)
 {
     using namespace gdi::wmf;
-    const HMETAFILE metafile = SetMetaFileBytes(ForeignStream({
+    // Clips narrowed cumulatively and a state restored by its number, as
+    // another program may write them.
+    const HMETAFILE metafile = SetMetaFileBytes(BytesFromWords(gdi_test::MetafileWords({
         {META_CREATEBRUSHINDIRECT, {0, 0x00FF, 0x0000, 0}},  // red, slot 0
         {META_SELECTOBJECT, {0}},
         {META_CREATEPENINDIRECT, {5, 0, 0, 0, 0}},  // null pen, slot 1
@@ -168,7 +158,7 @@ TEST(PlayMetaFile, NarrowsTheClipCumulativelyAndRestoresAStateByNumber)
         {META_RESTOREDC, {1}},  // the state before the first save: no clip
         {META_RESTOREDC, {0xFFFF}},  // no state left: passed over
         {META_RECTANGLE, {10, 10, 9, 9}},
-    }));
+    })));
     ASSERT_TRUE(metafile);
     Canvas canvas(10, 10);
     PlayMetaFile(canvas.dc(), metafile);

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -117,6 +118,12 @@ TEST(CupsPrint, TheChartReachesTheQueueWhereTheLayoutSays)
     ASSERT_FALSE(printed.empty()) << "the queue wrote no complete PDF into " << outputFolder;
 
     TemporaryFolder scratch;
+    // The page reached the queue as vector drawing: no image in what it printed.
+    const std::string images = (scratch.path() / "images.txt").string();
+    ASSERT_EQ(RunShell("pdfimages -list " + ShellQuoted(printed.string()) + " >" + ShellQuoted(images)), 0);
+    const std::string listing = ReadWholeFile(images);
+    EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 2) << "pdfimages lists an image:\n" << listing;
+
     const QImage page = RenderPdfPage(printed.string(), scratch);
     ASSERT_FALSE(page.isNull());
     // pdftoppm renders at 300 dpi; the job's page was at dotsPerInch.

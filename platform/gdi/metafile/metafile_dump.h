@@ -1,10 +1,13 @@
 #pragma once
-// A readable text dump of a recording, one record per line, for tests that
-// compare the exact call stream of a drawing. Parameters are listed in the
-// order the drawing call takes them, e.g.
+// A readable text dump of a recording, one decoded record per line, for
+// tests that compare the exact call stream of a drawing. Parameters are
+// listed in the order the drawing call takes them, e.g.
 //   CREATEBRUSHINDIRECT style=0 color=0x00C0C0C0 hatch=0
 //   SELECTOBJECT 0
 //   RECTANGLE 5 8 11 21
+//   SAVEDC
+//   INTERSECTCLIPRECT 97 47 144 201
+//   RESTOREDC -1
 // The header and the end record are not listed; an unknown record shows its
 // function number and its parameter words.
 
