@@ -70,7 +70,9 @@ HPEN OutlinePen(COLORREF color)
 
 void DrawBar(BarSpan bar, int16_t valueY, int16_t baseY, int16_t style, COLORREF background, COLORREF color)
 {
-    const int32_t width = bar.right - bar.left;
+    // In 16 bits, as the program has always taken it: a bar wider than 32767
+    // units has a negative width and is drawn as Simple Bars.
+    const int16_t width = Low16(bar.right - bar.left);
     DrawContext.backBrush = SolidBrush(background);
     DrawContext.brush = SolidBrush(color);
     DrawContext.lightBrush = SolidBrush(LighterShade(color));

@@ -1,12 +1,14 @@
 #include "cli/batch_document.h"
 
 #include "app/startup.h"
+#include "cli/batch_warnings.h"
 #include "data/loader.h"
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,15 +37,6 @@ std::string Copy(int from, const std::string& fromName, int to, const std::strin
         if (count < 0) return fromName + ": " + std::strerror(errno);
         if (count == 0) return "";
         if (!WriteAll(to, chunk.data(), static_cast<size_t>(count))) return toName + ": " + std::strerror(errno);
-    }
-}
-
-const char* LoadFailureReason(LoadResult result, int error)
-{
-    switch (result) {
-    case LoadNoMemory: return "not enough memory for the columns";
-    case LoadLockFailed: return "the column memory cannot be locked";
-    default: return std::strerror(error ? error : EIO);
     }
 }
 
@@ -84,12 +77,14 @@ int LoadBatchDataFile(BatchDataFile& file, int16_t* countResult)
 {
     const std::string path = file.pathToLoad();
     if (path.empty()) return ReportBatchFailure(kBatchFailure, file.problem());
-    errno = 0;
-    const LoadResult result = LoadDataFile(path, layout, columns, countResult);
-    if (result == LoadOk) return 0;
-    const int error = errno;
-    layout.columnCount = 0;
-    return ReportBatchFailure(kBatchFailure, file.displayName() + ": " + LoadFailureReason(result, error));
+    std::error_code failure;
+    const LoadResult result = LoadDataFile(path, layout, columns, countResult, &failure);
+    if (result != LoadOk) {
+        layout.columnCount = 0;
+        return ReportBatchFailure(kBatchFailure, file.displayName() + ": " + LoadFailureText(result, failure));
+    }
+    WarnIfCut(path, file.displayName());
+    return 0;
 }
 
 int StartBatchDocument(BatchDataFile& file, int16_t width, int16_t height, ChartKind kind)
@@ -100,6 +95,7 @@ int StartBatchDocument(BatchDataFile& file, int16_t width, int16_t height, Chart
     if (LoadStartupSettings() != 0)
         std::fprintf(stderr, "vantrel: warning: an invalid color scheme value was detected; some colors may "
                              "not have been loaded properly\n");
+    WarnAboutSettings();
     currentKind = kind;
     return LoadBatchDataFile(file);
 }

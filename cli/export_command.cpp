@@ -11,6 +11,9 @@
 #include "platform/gdi/pdf/pdf_picture.h"
 #include "platform/gdi/picture_files.h"
 #include "platform/gdi/svg/svg_picture.h"
+#include "platform/kernel/atomic_file.h"
+#include "platform/kernel/file_errors.h"
+#include "platform/kernel/file_identity.h"
 #include "render/draw_context.h"
 #include "render/render_chart.h"
 #include "render/line_chart.h"
@@ -22,9 +25,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
+#include <system_error>
 
 namespace {
 
@@ -79,34 +83,23 @@ std::string ExportBitmap(const ExportOptions& options, const std::string& path)
     return saved ? "" : Reason(path, error);
 }
 
-// A fresh temporary file beside path, so that renaming it over path is atomic.
-std::optional<std::string> TemporaryFileBeside(const std::string& path)
-{
-    std::string name = path + ".part-XXXXXX";
-    int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return std::nullopt;
-    ::close(fd);
-    return name;
-}
-
-// Writes the picture into a temporary file beside path, as it is drawn, and
-// renames it over path once complete; on failure path is as it was.
-// write(temporary) tells whether it succeeded (errno saying why not).
+// Writes the picture into a temporary file beside path (or beside the file
+// its links lead to), as it is drawn, and renames it over path once
+// complete; on failure path is as it was. write(temporary) tells whether it
+// succeeded (errno saying why not).
 template <class Write>
 std::string WriteThroughTemporaryFile(const std::string& path, Write write)
 {
-    std::optional<std::string> temporary = TemporaryFileBeside(path);
-    if (!temporary)
-        return Reason(path, errno);
-    errno = 0;
-    const bool written = write(temporary->c_str());
-    int error = written ? 0 : (errno ? errno : EIO);
-    if (written && ::rename(temporary->c_str(), path.c_str()) == 0)
-        return "";
-    error = error ? error : errno;
-    ::unlink(temporary->c_str());
-    return Reason(path, error);
+    AtomicFileReplacement file(path);
+    std::error_code error = file.error();
+    if (!error) {
+        errno = 0;
+        if (!write(file.temporaryPath().c_str()))
+            error = std::error_code(errno ? errno : EIO, std::system_category());
+    }
+    if (!error)
+        error = file.commit();
+    return error ? path + ": " + error.message() : "";
 }
 
 // The metafile drawing of the clipboard copy, recorded straight into the
@@ -180,6 +173,19 @@ std::string WritePicture(const ExportOptions& options)
     return CopyToStandardOutput(picture.path());
 }
 
+// An output that would lose a file: the data file itself, or something that
+// is not a regular file. "" when the output may be written; standard
+// output always may.
+std::string CheckOutputFile(const ExportOptions& options)
+{
+    if (options.output == "-") return "";
+    std::filesystem::path target;
+    std::error_code error = ReplaceTarget(options.output, target);
+    if (!error && options.dataFile != "-" && SameFile(options.output, options.dataFile))
+        error = FileError::SameAsInput;
+    return error ? options.output + ": " + error.message() : "";
+}
+
 // The refusals the program's own dialogs would give, checked before drawing.
 std::string CheckAgainstDocument(const ExportOptions& options)
 {
@@ -204,6 +210,8 @@ int RunExportCommand(std::span<char* const> arguments, BatchApplication& applica
     if (!StyleExists(options.kind, options.style))
         return ReportUsageError("--style " + std::to_string(options.style) + ": no such " +
                                 KindName(options.kind) + " style");
+    if (std::string refusal = CheckOutputFile(options); !refusal.empty())
+        return ReportBatchFailure(kBatchFailure, refusal);
 
     BatchDataFile dataFile(options.dataFile);
     if (int status = StartBatchDocument(dataFile, options.width, options.height, options.kind); status != 0)

@@ -5,13 +5,15 @@
 #include "document/document.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
+// Without rows a column has no smallest or largest value: NaN says so.
 void PrintColumn(int index, const DataColumn& column, int rowCount)
 {
-    float minimum = column.values[0];
-    float maximum = column.values[0];
+    float minimum = rowCount > 0 ? column.values[0] : std::numeric_limits<float>::quiet_NaN();
+    float maximum = minimum;
     double sum = 0.0;
     for (int row = 0; row < rowCount; ++row) {
         float value = column.values[row];
@@ -33,7 +35,7 @@ int RunInfoCommand(const std::string& fileName)
 
     std::printf("rows %d\ncolumns %d\nragged %d\n", layout.rowCount, layout.columnCount, ragged);
     std::printf("min %.9g\nmax %.9g\nrange %.9g\n", layout.minValue, layout.maxValue, layout.valueRange);
-    if (layout.rowCount > 0 && LockColumns(layout, columns) == 0) {
+    if (LockColumns(layout, columns) == 0) {
         for (int c = 0; c < layout.columnCount; ++c)
             PrintColumn(c, columns[static_cast<size_t>(c)], layout.rowCount);
         UnlockColumns(layout, columns);
