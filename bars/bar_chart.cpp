@@ -4,12 +4,16 @@
 
 #include "bars/bar_chart.h"
 
+#include "bars/bar_slots.h"
+
 #include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "render/coordinates.h"
 #include "render/draw_context.h"
 #include "render/poll_for_abort.h"
 #include "render/value_mapping.h"
+
+#include <optional>
 
 namespace {
 
@@ -28,10 +32,7 @@ struct BarSpan {
 // where 32 bits suffice the result is the same.
 BarSpan Slot(const PlotLayout& layout, int32_t i, int32_t c)
 {
-    const int64_t columnCount = layout.columnCount;
-    const int64_t rowCount = layout.rowCount;
-    const int64_t position = (i * columnCount + c) * layout.width / columnCount / rowCount;
-    const int16_t left = Low16(static_cast<int32_t>(layout.left + position));
+    const int16_t left = Low16(static_cast<int32_t>(layout.left + SlotPosition(layout, i, c)));
     const int32_t slotWidth = layout.width / layout.columnCount / layout.rowCount;
     return {left, Low16(left + slotWidth)};
 }
@@ -68,23 +69,80 @@ HPEN OutlinePen(COLORREF color)
     return CreatePenIndirect(DrawContext.logPen);
 }
 
-void DrawBar(BarSpan bar, int16_t valueY, int16_t baseY, int16_t style, COLORREF background, COLORREF color)
+struct BarColors {
+    COLORREF background;
+    COLORREF color;
+};
+
+// The five objects of one bar, or of one column when they are made once
+// for all its bars; the pen is black around bars wider than 3 units.
+void MakeBarObjects(const BarColors& colors, int32_t width)
 {
-    const int32_t width = bar.right - bar.left;
-    DrawContext.backBrush = SolidBrush(background);
-    DrawContext.brush = SolidBrush(color);
-    DrawContext.lightBrush = SolidBrush(LighterShade(color));
-    DrawContext.darkBrush = SolidBrush(DarkerShade(color));
-    DrawContext.pen = OutlinePen(width > kWidestSelfOutlinedBar ? RGB(0, 0, 0) : color);
-    DrawContext.savedBrush = SelectObject(DrawContext.hdc, DrawContext.brush);
-    DrawContext.savedPen = SelectObject(DrawContext.hdc, DrawContext.pen);
-    DrawBarStyle(width < kNarrowestStyledBar ? int16_t{0} : style, bar.left, valueY, bar.right, baseY);
-    RestoreSavedObjects();
+    DrawContext.backBrush = SolidBrush(colors.background);
+    DrawContext.brush = SolidBrush(colors.color);
+    DrawContext.lightBrush = SolidBrush(LighterShade(colors.color));
+    DrawContext.darkBrush = SolidBrush(DarkerShade(colors.color));
+    DrawContext.pen = OutlinePen(width > kWidestSelfOutlinedBar ? RGB(0, 0, 0) : colors.color);
+}
+
+void DeleteBarObjects()
+{
     DeleteObject(DrawContext.pen);
     DeleteObject(DrawContext.brush);
     DeleteObject(DrawContext.backBrush);
     DeleteObject(DrawContext.lightBrush);
     DeleteObject(DrawContext.darkBrush);
+}
+
+void DrawBarStyleOf(BarSpan bar, int16_t valueY, int16_t baseY, int16_t style)
+{
+    const int32_t width = bar.right - bar.left;
+    DrawBarStyle(width < kNarrowestStyledBar ? int16_t{0} : style, bar.left, valueY, bar.right, baseY);
+}
+
+void DrawBar(BarSpan bar, int16_t valueY, int16_t baseY, int16_t style, const BarColors& colors)
+{
+    MakeBarObjects(colors, bar.right - bar.left);
+    DrawContext.savedBrush = SelectObject(DrawContext.hdc, DrawContext.brush);
+    DrawContext.savedPen = SelectObject(DrawContext.hdc, DrawContext.pen);
+    DrawBarStyleOf(bar, valueY, baseY, style);
+    RestoreSavedObjects();
+    DeleteBarObjects();
+}
+
+// The bars of a column whose edges all fit 16 bits, drawn with one set of
+// objects: what each bar finds selected when its style starts, and what
+// the device context holds afterwards, is what the objects made anew for
+// every bar would give. Not for a recording: its content is the calls.
+void DrawBarsWithColumnObjects(const PlotLayout& layout, const DataColumn& column, int16_t c, int16_t baseY,
+                               const BarColors& colors, const ColumnBars& bars)
+{
+    MakeBarObjects(colors, bars.barWidth);
+    const HBRUSH savedBrush = SelectObject(DrawContext.hdc, DrawContext.brush);
+    const HPEN savedPen = SelectObject(DrawContext.hdc, DrawContext.pen);
+    bool first = true;
+    SlotPositions slots(layout, c, 0);
+    for (int32_t i = 0; i < layout.rowCount; ++i, slots.next()) {
+        PollForAbort();
+        if (DrawContext.abortDrawing)
+            break;
+        // A style may leave other objects selected: the next bar starts
+        // from the column's own again.
+        if (!first) {
+            SelectObject(DrawContext.hdc, DrawContext.brush);
+            SelectObject(DrawContext.hdc, DrawContext.pen);
+        }
+        first = false;
+        DrawContext.savedBrush = savedBrush;
+        DrawContext.savedPen = savedPen;
+        const int16_t left = Low16(layout.left + slots.position() + bars.offset);
+        const BarSpan bar{left, Low16(left + bars.barWidth)};
+        DrawBarStyleOf(bar, ValueToY(layout, column.values[i]), baseY, column.style);
+    }
+    DrawContext.savedBrush = savedBrush;
+    DrawContext.savedPen = savedPen;
+    RestoreSavedObjects();
+    DeleteBarObjects();
 }
 
 const ColorScheme& CurrentScheme()
@@ -94,10 +152,13 @@ const ColorScheme& CurrentScheme()
 
 }  // namespace
 
-void RenderBarColumn(PlotLayout& layout, const DataColumn& column, int16_t columnIndex)
+namespace {
+
+enum class BarObjects { PerBar, PerColumn };
+
+void RenderBars(PlotLayout& layout, const DataColumn& column, int16_t columnIndex, BarObjects objects)
 {
-    const COLORREF color = seriesColor(columnIndex);
-    const COLORREF background = CurrentScheme().colors[1];
+    const BarColors colors{CurrentScheme().colors[1], seriesColor(columnIndex)};
     LowerPositiveMinimum(layout);
     const int16_t baseY = ValueToY(layout, 0.0f);
     // Every column draws the same random offsets at every drawing.
@@ -105,12 +166,30 @@ void RenderBarColumn(PlotLayout& layout, const DataColumn& column, int16_t colum
     // Without columns or values there are no slots to divide the width into.
     if (layout.columnCount <= 0 || column.values == nullptr)
         return;
+    if (objects == BarObjects::PerColumn) {
+        if (const std::optional<ColumnBars> bars = BarsInRange(layout, column.barWidthPercent, columnIndex)) {
+            DrawBarsWithColumnObjects(layout, column, columnIndex, baseY, colors, *bars);
+            return;
+        }
+    }
     for (int32_t i = 0; i < layout.rowCount; ++i) {
         PollForAbort();
         if (DrawContext.abortDrawing)
             break;
         const BarSpan bar = Narrowed(Slot(layout, i, columnIndex), column.barWidthPercent);
         const int16_t valueY = ValueToY(layout, column.values[i]);
-        DrawBar(bar, valueY, baseY, column.style, background, color);
+        DrawBar(bar, valueY, baseY, column.style, colors);
     }
+}
+
+}  // namespace
+
+void RenderBarColumn(PlotLayout& layout, const DataColumn& column, int16_t columnIndex)
+{
+    RenderBars(layout, column, columnIndex, BarObjects::PerBar);
+}
+
+void RenderBarColumnWithColumnObjects(PlotLayout& layout, const DataColumn& column, int16_t columnIndex)
+{
+    RenderBars(layout, column, columnIndex, BarObjects::PerColumn);
 }

@@ -6,17 +6,13 @@
 
 #include <QImage>
 
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/direct_pixels.h"
 #include "platform/gdi/pixel_plane.h"
 
 namespace gdi {
 
 namespace {
-
-uint32_t PixelOf(COLORREF color)
-{
-    return 0xFF000000u | (uint32_t{GetRValue(color)} << 16) | (uint32_t{GetGValue(color)} << 8) |
-           GetBValue(color);
-}
 
 raster::Box Intersect(const raster::Box& a, const raster::Box& b)
 {
@@ -176,6 +172,23 @@ void RasterDevice::polyline(std::span<const POINT> points)
         // Round joins between wide segments; the ends stay flat.
         if (!state_.thinPen() && i > 0) rasterizer_.disc(points[i], state_.penWidth(), outline);
     }
+}
+
+DirectPixels RasterDevice::directPixels()
+{
+    // bits() first: it may copy an image shared with a copy, and it changes
+    // the image's modification key, so the known fill is forgotten.
+    auto* origin = reinterpret_cast<uint32_t*>(target_->bits());
+    return DirectPixels(origin, static_cast<std::size_t>(target_->bytesPerLine()) / sizeof(uint32_t),
+                        visibleArea());
+}
+
+std::optional<DirectPixels> DirectPixelsOf(HDC dc)
+{
+    DeviceContext* context = DeviceContexts().find(dc);
+    auto* raster = context ? dynamic_cast<RasterDevice*>(&context->device()) : nullptr;
+    if (!raster) return std::nullopt;
+    return raster->directPixels();
 }
 
 bool RasterDevice::blit(POINT destination, const QImage& source, int sourceX, int sourceY,

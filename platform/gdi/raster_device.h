@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/gdi/device.h"
+#include "platform/gdi/direct_pixels.h"
 #include "platform/gdi/known_fill.h"
 #include "platform/gdi/paint_state.h"
 #include "platform/gdi/span_rasterizer.h"
@@ -32,6 +33,9 @@ public:
     void polyline(std::span<const POINT> points) override;
     bool blit(POINT destination, const QImage& source, int sourceX, int sourceY, int width,
               int height) override;
+
+    // The target's pixels and visible area, for DirectPixelsOf.
+    DirectPixels directPixels();
 
 private:
     class PixelSink;
