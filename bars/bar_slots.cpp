@@ -56,23 +56,3 @@ SlotPositions::SlotPositions(const PlotLayout& layout, int32_t c, int32_t row)
     stepQuotient_ = step / divisor_;
     stepRemainder_ = step % divisor_;
 }
-
-void SlotPositions::next()
-{
-    quotient_ += stepQuotient_;
-    remainder_ += stepRemainder_;
-    if (remainder_ >= divisor_) {
-        remainder_ -= divisor_;
-        ++quotient_;
-    }
-}
-
-void SlotPositions::previous()
-{
-    quotient_ -= stepQuotient_;
-    remainder_ -= stepRemainder_;
-    if (remainder_ < 0) {
-        remainder_ += divisor_;
-        --quotient_;
-    }
-}

@@ -30,8 +30,24 @@ class SlotPositions {
 public:
     SlotPositions(const PlotLayout& layout, int32_t c, int32_t row);
     int32_t position() const { return negative_ ? -quotient_ : quotient_; }
-    void next();
-    void previous();
+    void next()
+    {
+        quotient_ += stepQuotient_;
+        remainder_ += stepRemainder_;
+        if (remainder_ >= divisor_) {
+            remainder_ -= divisor_;
+            ++quotient_;
+        }
+    }
+    void previous()
+    {
+        quotient_ -= stepQuotient_;
+        remainder_ -= stepRemainder_;
+        if (remainder_ < 0) {
+            remainder_ += divisor_;
+            --quotient_;
+        }
+    }
 
 private:
     int64_t divisor_;

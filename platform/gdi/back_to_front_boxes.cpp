@@ -1,13 +1,12 @@
 #include "platform/gdi/back_to_front_boxes.h"
 
-#include <algorithm>
-#include <cstddef>
-
 namespace gdi::raster {
 
 void BackToFrontBoxes::start(const DirectPixels& pixels, int boundary)
 {
     pixels_ = &pixels;
+    visibleLeft_ = pixels.visible().left;
+    visibleRight_ = pixels.visible().right;
     const std::size_t width = static_cast<std::size_t>(std::max(0, pixels.visible().right - pixels.visible().left));
     // Empty intervals at the boundary: any box's rows joined to them stay
     // one interval.
@@ -15,24 +14,14 @@ void BackToFrontBoxes::start(const DirectPixels& pixels, int boundary)
     coveredBottom_.assign(width, boundary);
 }
 
-void BackToFrontBoxes::paintUnder(const Box& box, uint32_t fill, uint32_t frame)
+void BackToFrontBoxes::paintColumn(int x, const Box& box, uint32_t fill, uint32_t frame, int top, int bottom)
 {
-    if (box.empty()) return;
-    const Box& visible = pixels_->visible();
-    const int first = std::max(box.left, visible.left);
-    const int last = std::min(box.right, visible.right);
     const bool framed = frame != fill;
     // A box of two pixels or less across either way is all frame.
-    const bool allFrame = framed && (box.right - box.left <= 2 || box.bottom - box.top <= 2);
-    for (int x = first; x < last; ++x) {
-        const auto k = static_cast<std::size_t>(x - visible.left);
-        const int top = coveredTop_[k], bottom = coveredBottom_[k];
-        const bool edge = allFrame || (framed && (x == box.left || x == box.right - 1));
-        paintRows(x, box.top, std::min(box.bottom, top), box, fill, frame, edge);
-        paintRows(x, std::max(box.top, bottom), box.bottom, box, fill, frame, edge);
-        coveredTop_[k] = std::min(top, box.top);
-        coveredBottom_[k] = std::max(bottom, box.bottom);
-    }
+    const bool edge = framed && (box.right - box.left <= 2 || box.bottom - box.top <= 2 || x == box.left ||
+                                 x == box.right - 1);
+    paintRows(x, box.top, std::min(box.bottom, top), box, fill, frame, edge);
+    paintRows(x, std::max(box.top, bottom), box.bottom, box, fill, frame, edge);
 }
 
 // Rows [top, bottom) of pixel column x, a part of `box`: all `frame` down an

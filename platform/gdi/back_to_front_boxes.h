@@ -7,6 +7,8 @@
 // boundary (its top at or above it, its bottom at or below it), as the bars
 // of a chart all reach the zero line. Pure C++: no Qt.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,12 +26,31 @@ public:
     // Paints `box` under every box painted since start(): the box filled
     // with `fill`, and its border pixels set to `frame` when that differs
     // (the one-pixel frame a Rectangle call draws inside its box).
-    void paintUnder(const Box& box, uint32_t fill, uint32_t frame);
+    // Inline: a large chart paints millions of boxes, most of them
+    // already covered by later ones.
+    void paintUnder(const Box& box, uint32_t fill, uint32_t frame)
+    {
+        if (box.empty()) return;
+        const int first = std::max(box.left, visibleLeft_);
+        const int last = std::min(box.right, visibleRight_);
+        for (int x = first; x < last; ++x) {
+            const auto k = static_cast<std::size_t>(x - visibleLeft_);
+            const int top = coveredTop_[k], bottom = coveredBottom_[k];
+            if (box.top >= top && box.bottom <= bottom) continue;  // hidden here
+            paintColumn(x, box, fill, frame, top, bottom);
+            coveredTop_[k] = std::min(top, box.top);
+            coveredBottom_[k] = std::max(bottom, box.bottom);
+        }
+    }
 
 private:
+    // The rows of `box` in pixel column x outside the covered [top, bottom).
+    void paintColumn(int x, const Box& box, uint32_t fill, uint32_t frame, int top, int bottom);
     void paintRows(int x, int top, int bottom, const Box& box, uint32_t fill, uint32_t frame, bool edge);
 
     const DirectPixels* pixels_ = nullptr;
+    int visibleLeft_ = 0;
+    int visibleRight_ = 0;
     // Per visible pixel column, the rows [top, bottom) later boxes cover.
     std::vector<int> coveredTop_;
     std::vector<int> coveredBottom_;

@@ -28,12 +28,6 @@ double HalfWidthAt(double dy, double radiusX, double radiusY)
 
 }  // namespace
 
-Box OrderedBox(int16_t left, int16_t top, int16_t right, int16_t bottom)
-{
-    return Box{std::min<int>(left, right), std::min<int>(top, bottom), std::max<int>(left, right),
-               std::max<int>(top, bottom)};
-}
-
 PenBand PenBand::ForWidth(int width)
 {
     const int pixels = std::max(width, 1);

@@ -40,7 +40,11 @@ struct Box {
     bool empty() const { return left >= right || top >= bottom; }
 };
 
-Box OrderedBox(int16_t left, int16_t top, int16_t right, int16_t bottom);
+inline Box OrderedBox(int16_t left, int16_t top, int16_t right, int16_t bottom)
+{
+    return Box{std::min<int>(left, right), std::min<int>(top, bottom), std::max<int>(left, right),
+               std::max<int>(top, bottom)};
+}
 
 struct Vertex {
     double x = 0, y = 0;
