@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/gdi/device.h"
 #include "platform/gdi/direct_pixels.h"
@@ -12,6 +13,13 @@
 #include "platform/gdi/span_rasterizer.h"
 
 namespace gdi {
+
+// On: an ellipse or polygon drawn with a thin pen or none, in the same
+// colours and of the same shape as the one before, is stamped from the runs
+// worked out for that one where they cannot come out differently (see
+// raster::ShiftCheck); the markers of a point chart, the joints of a thick
+// line. Off, every one is worked out anew: what the tests compare with.
+extern bool StampRepeatedShapes;
 
 class RasterDevice final : public Device {
 public:
@@ -39,17 +47,42 @@ public:
 
 private:
     class PixelSink;
+    class RunRecorder;
+    // The runs of the last shape worked out, at the origin.
+    struct Stamp {
+        struct Run {
+            int y, x0, x1;
+            uint32_t pixel;
+        };
+        // PolygonSeen: a polygon seen once, not worked out at the origin.
+        enum class Shape { None, Ellipse, PolygonSeen, Polygon };
+        Shape shape = Shape::None;
+        int width = 0, height = 0;   // an ellipse's box
+        std::vector<POINT> offsets;  // a polygon's points from its first
+        LOGPEN pen{};
+        LOGBRUSH brush{};
+        bool movable = false;
+        std::vector<Run> runs;
+    };
+    void ellipseInto(const raster::Box& box, raster::SpanSink& fill, raster::SpanSink& outline);
+    void polygonInto(std::span<const POINT> points, raster::SpanSink& fill, raster::SpanSink& outline);
+    bool sameColours(const Stamp& stamp) const;
+    // Works the shape out at the origin into stamp_ through draw(fill, outline).
+    template <class Draw>
+    void recordStamp(Draw&& draw);
+    void putStamp(int left, int top);
     raster::Box visibleArea() const;
     // Sets the pixels of the box that lie in the visible area, skipping
     // those the device knows already hold the pixel.
     void fillVisible(const raster::Box& box, uint32_t pixel);
-    void strokeSegment(POINT from, POINT to, PixelSink& sink);
+    void strokeSegment(POINT from, POINT to, raster::SpanSink& sink);
 
     std::shared_ptr<QImage> ownedTarget_;
     QImage* target_ = nullptr;
     PaintState state_;
     raster::SpanRasterizer rasterizer_;
     raster::KnownFill knownFill_;
+    Stamp stamp_;
 };
 
 }  // namespace gdi

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bars/bar_slots.h"
+#include "platform/gdi/raster_device.h"
 #include "render/fast_drawing.h"
 #include "render/render_chart.h"
 #include "tests/gdi/canvas.h"
@@ -76,6 +77,7 @@ protected:
     void TearDown() override
     {
         FastDrawing = FastDrawingSettings{};
+        gdi::StampRepeatedShapes = true;
         RenderTest::TearDown();
     }
 
@@ -104,6 +106,7 @@ protected:
     QImage Draw(bool fast)
     {
         FastDrawing.enabled = fast;
+        gdi::StampRepeatedShapes = fast;
         SetPlot(layout, geometry_.plotLeft, 15, geometry_.plotRight, 185);
         SetValueRange(layout, -40.0f, 90.0f);
         gridOptions = GridOptions{1, 20, 30, 1, 1, 1, 1, 1, 1};
@@ -180,6 +183,7 @@ TEST_F(FastDrawingTest, ARecordingHoldsTheSameCallsWithTheFastPathsOn)
     Load(Geometries()[1], Chart{ChartKind::Bar, 0});
     auto record = [this](bool fast) {
         FastDrawing.enabled = fast;
+        gdi::StampRepeatedShapes = fast;
         SetPlot(layout, geometry_.plotLeft, 15, geometry_.plotRight, 185);
         SetValueRange(layout, -40.0f, 90.0f);
         DrawContext.recordingMetafile = 1;
