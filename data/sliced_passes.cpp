@@ -238,15 +238,21 @@ int ParseRowsInSlices(DataFileReader& reader, std::span<DataColumn> document, in
         });
         lines += first.lines;
         stored += first.stored;
+        // Where each parked slice's rows start; copied all at once after.
+        std::vector<int> starts(slices.size(), -1);
         for (std::size_t k = 1; k < slices.size() && lines < countedRows; ++k) {
             SliceRows rows = parked[k].rows;
             if (rows.lines > countedRows - lines)  // only its lines up to the limit
                 rows = ParseIntoColumns(slices[k], document, stored, countedRows - lines);
             else
-                CopyParked(parked[k], document, stored);
+                starts[k] = stored;
             lines += rows.lines;
             stored += rows.stored;
         }
+        ForEachSlice(slices.size(), [&](std::size_t k) {
+            if (starts[k] >= 0)
+                CopyParked(parked[k], document, starts[k]);
+        });
     }
     return stored;
 }

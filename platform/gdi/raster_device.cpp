@@ -93,17 +93,23 @@ bool RasterDevice::bitmapSelected(std::shared_ptr<QImage> bitmap)
     if (!ownedTarget_ || !bitmap) return false;  // an image device keeps its image
     ownedTarget_ = std::move(bitmap);
     target_ = ownedTarget_.get();
+    visibleKnown_ = false;
     return true;
 }
 
-raster::Box RasterDevice::visibleArea() const
+const raster::Box& RasterDevice::visibleArea() const
 {
-    raster::Box area{0, 0, target_->width(), target_->height()};
+    const int width = target_->width(), height = target_->height();
+    if (visibleKnown_ && width == visibleWidth_ && height == visibleHeight_) return visible_;
+    visible_ = raster::Box{0, 0, width, height};
     if (state_.clip) {
         const RECT& clip = *state_.clip;
-        area = Intersect(area, raster::Box{clip.left, clip.top, clip.right, clip.bottom});
+        visible_ = Intersect(visible_, raster::Box{clip.left, clip.top, clip.right, clip.bottom});
     }
-    return area;
+    visibleWidth_ = width;
+    visibleHeight_ = height;
+    visibleKnown_ = true;
+    return visible_;
 }
 
 void RasterDevice::strokeSegment(POINT from, POINT to, raster::SpanSink& sink)

@@ -30,7 +30,11 @@ public:
 
     void penSelected(HPEN, const LOGPEN& pen) override { state_.pen = pen; }
     void brushSelected(HBRUSH, const LOGBRUSH& brush) override { state_.brush = brush; }
-    void clipSelected(HRGN, const std::optional<RECT>& box) override { state_.clip = box; }
+    void clipSelected(HRGN, const std::optional<RECT>& box) override
+    {
+        state_.clip = box;
+        visibleKnown_ = false;
+    }
     bool bitmapSelected(std::shared_ptr<QImage> bitmap) override;
     const QImage* pixels() const override { return target_; }
 
@@ -71,7 +75,9 @@ private:
     template <class Draw>
     void recordStamp(Draw&& draw);
     void putStamp(int left, int top);
-    raster::Box visibleArea() const;
+    // The target cut to the clip; worked out again only when the clip or
+    // the target's size changed (every drawing call asks).
+    const raster::Box& visibleArea() const;
     // Sets the pixels of the box that lie in the visible area, skipping
     // those the device knows already hold the pixel.
     void fillVisible(const raster::Box& box, uint32_t pixel);
@@ -80,6 +86,9 @@ private:
     std::shared_ptr<QImage> ownedTarget_;
     QImage* target_ = nullptr;
     PaintState state_;
+    mutable raster::Box visible_;
+    mutable int visibleWidth_ = 0, visibleHeight_ = 0;
+    mutable bool visibleKnown_ = false;
     raster::SpanRasterizer rasterizer_;
     raster::KnownFill knownFill_;
     Stamp stamp_;
