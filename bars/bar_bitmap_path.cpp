@@ -17,11 +17,6 @@
 
 namespace {
 
-// As in the bar renderer: narrower bars are Simple Bars, and those of 3
-// units or less are outlined in their own colour.
-constexpr int32_t kNarrowestStyledBar = 5;
-constexpr int32_t kWidestSelfOutlinedBar = 3;
-constexpr int16_t kStyleCount = 22;
 
 bool IsBarColumn(const DataColumn& column)
 {
@@ -44,7 +39,7 @@ std::optional<ColumnBars> PlainBars(const PlotLayout& layout, const DataColumn& 
     if (!bars)
         return std::nullopt;
     // A style outside the table draws as Simple Bars.
-    const bool simple = column.style <= 0 || column.style >= kStyleCount || bars->barWidth < kNarrowestStyledBar;
+    const bool simple = column.style <= 0 || column.style >= kBarStyleCount || bars->barWidth < kNarrowestStyledBar;
     return simple ? bars : std::nullopt;
 }
 

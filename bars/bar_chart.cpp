@@ -17,11 +17,6 @@
 
 namespace {
 
-// Narrower bars are always drawn as Simple Bars; 3 units or less get an
-// outline in their own colour, so no dark edge swallows them.
-constexpr int kNarrowestStyledBar = 5;
-constexpr int kWidestSelfOutlinedBar = 3;
-
 struct BarSpan {
     int16_t left;
     int16_t right;

@@ -9,6 +9,11 @@
 #include <cstdint>
 #include <optional>
 
+// Narrower bars are always drawn as Simple Bars; 3 units or less get an
+// outline in their own colour, so no dark edge swallows them.
+constexpr int kNarrowestStyledBar = 5;
+constexpr int kWidestSelfOutlinedBar = 3;
+
 // The bars of a column that no 16-bit coordinate wraps around for: all of
 // them the same width, starting `offset` right of their slot.
 struct ColumnBars {
