@@ -28,13 +28,15 @@
 
 namespace {
 
-// The key-press abort: a key press for the main window waiting in the queue
-// (it stays there and is handled once the drawing is over).
+// The key-press abort: a key press for the main window waiting anywhere in
+// the queue (it stays there and is handled once the drawing is over). Only
+// key presses are looked for: the releases of the keys that started the
+// drawing (an accelerator's) reach the queue after the drawing has begun,
+// and a press queued behind them must still stop it.
 bool MainWindowKeyPressWaiting()
 {
     MSG message;
-    return PeekMessage(&message, mainWindow, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) && message.hwnd == mainWindow &&
-           message.message == WM_KEYDOWN;
+    return PeekMessage(&message, mainWindow, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && message.hwnd == mainWindow;
 }
 
 void HandleCreate(HWND window, const RECT& client)
@@ -49,6 +51,7 @@ void HandleCreate(HWND window, const RECT& client)
                    kAppCaption, MB_ICONINFORMATION);
     BuildSchemeMenu(GetMenu(window));
     DrawMenuBar(window);
+    SetClientAccessibleName(window, "Chart");
 }
 
 // While a print job runs the window shows plain grey and no chart.
@@ -160,6 +163,14 @@ HWND StartWindowProgram(HINSTANCE instance, HINSTANCE previousInstance, std::spa
     return mainWindow;
 }
 
+void HandleProgramMessage(MSG* message)
+{
+    if (!TranslateAccelerator(mainWindow, accelTable, message)) {
+        TranslateMessage(message);
+        DispatchMessage(message);
+    }
+}
+
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, std::span<const std::string> fileNames,
             int16_t showCommand)
 {
@@ -167,12 +178,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, std::span<const std:
     ShowWindow(mainWindow, showCommand);
     UpdateWindow(mainWindow);
     MSG message;
-    while (GetMessage(&message, HWND{}, 0, 0)) {
-        if (!TranslateAccelerator(mainWindow, accelTable, &message)) {
-            TranslateMessage(&message);
-            DispatchMessage(&message);
-        }
-    }
+    while (GetMessage(&message, HWND{}, 0, 0)) HandleProgramMessage(&message);
     DeleteObject(titleBitmap);
     titleBitmap = HBITMAP{};
     return message.wParam;

@@ -21,4 +21,7 @@ bool RegisterWindowClasses(HINSTANCE instance);
 // window with its check marks and the title picture, the files. Returns the
 // main window, or 0. WinMain is this, then ShowWindow and the message loop.
 HWND StartWindowProgram(HINSTANCE instance, HINSTANCE previousInstance, std::span<const std::string> fileNames);
+// The body of the message loop: the main window's accelerators first, else
+// the message translated and dispatched.
+void HandleProgramMessage(MSG* message);
 

@@ -5,16 +5,16 @@
 #include "platform/kernel/private_profile.h"
 #include "render/draw_context.h"
 
-void SetPlotRectangle(PlotLayout& layout, int16_t clientRight, int16_t clientBottom)
+void SetPlotRectangle(PlotLayout& plot, int16_t clientRight, int16_t clientBottom)
 {
     int16_t marginX = static_cast<int16_t>(clientRight / 10);
     int16_t marginY = static_cast<int16_t>(clientBottom / 10);
-    layout.left = marginX;
-    layout.top = marginY;
-    layout.right = static_cast<int16_t>(clientRight - marginX);
-    layout.bottom = static_cast<int16_t>(clientBottom - marginY);
-    layout.width = static_cast<int16_t>(layout.right - layout.left);
-    layout.height = static_cast<int16_t>(layout.bottom - layout.top);
+    plot.left = marginX;
+    plot.top = marginY;
+    plot.right = static_cast<int16_t>(clientRight - marginX);
+    plot.bottom = static_cast<int16_t>(clientBottom - marginY);
+    plot.width = static_cast<int16_t>(plot.right - plot.left);
+    plot.height = static_cast<int16_t>(plot.bottom - plot.top);
 }
 
 void SetWindowCreationDefaults()

@@ -8,7 +8,7 @@
 
 // The plot rectangle for a client area clientRight x clientBottom: a margin
 // of one tenth of each dimension on every side (16-bit, truncating).
-void SetPlotRectangle(PlotLayout& layout, int16_t clientRight, int16_t clientBottom);
+void SetPlotRectangle(PlotLayout& plot, int16_t clientRight, int16_t clientBottom);
 
 // The settings of a new main window: the grid options, the first colour
 // scheme, every column in scope, the print options (95 %, centred), no print

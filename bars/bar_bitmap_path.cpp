@@ -27,11 +27,11 @@ bool IsBarColumn(const DataColumn& column)
 // when every one of them is a Rectangle filled in the series colour from
 // the value to the zero line, framed by one pen pixel, with every edge in
 // 16 bits (so that all of them reach the row below the zero line).
-std::optional<ColumnBars> PlainBars(const PlotLayout& layout, const DataColumn& column, int16_t c)
+std::optional<ColumnBars> PlainBars(const PlotLayout& plot, const DataColumn& column, int16_t c)
 {
     if (!IsBarColumn(column))
         return std::nullopt;
-    PlotLayout lowered = layout;
+    PlotLayout lowered = plot;
     LowerPositiveMinimum(lowered);
     if (ValueToY(lowered, 0.0f) >= INT16_MAX)
         return std::nullopt;
@@ -50,29 +50,29 @@ struct BatchColumn {
 };
 
 // Paints the bars of the batch's columns last to first, each pixel once.
-void PaintBackToFront(const PlotLayout& layout, std::span<DataColumn> columns, std::span<const BatchColumn> batch)
+void PaintBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::span<const BatchColumn> batch)
 {
     const std::optional<gdi::DirectPixels> pixels = gdi::DirectPixelsOf(DrawContext.hdc);
     if (!pixels)
         return;
-    const int16_t baseY = ValueToY(layout, 0.0f);
+    const int16_t baseY = ValueToY(plot, 0.0f);
     // Rectangle(left, valueY, right + 1, baseY + 1): every bar's rows meet
     // the boundary below the zero line.
     const int zeroBoundary = baseY + 1;
     static gdi::raster::BackToFrontBoxes painter;  // keeps its storage
     painter.start(*pixels, zeroBoundary);
     for (auto at = batch.rbegin(); at != batch.rend(); ++at) {
-        const DataColumn& column = columns[static_cast<size_t>(at->index)];
+        const DataColumn& column = table[static_cast<size_t>(at->index)];
         const ColumnBars& bars = at->bars;
         const COLORREF color = seriesColor(at->index);
         const uint32_t fill = gdi::PixelOf(color);
         const uint32_t frame = bars.barWidth > kWidestSelfOutlinedBar ? gdi::PixelOf(RGB(0, 0, 0)) : fill;
-        const int32_t lastRow = layout.rowCount - 1;
-        SlotPositions slots(layout, at->index, lastRow);
+        const int32_t lastRow = plot.rowCount - 1;
+        SlotPositions slots(plot, at->index, lastRow);
         for (int32_t i = lastRow; i >= 0; --i, slots.previous()) {
-            const int16_t left = static_cast<int16_t>(layout.left + slots.position() + bars.offset);
+            const int16_t left = static_cast<int16_t>(plot.left + slots.position() + bars.offset);
             const gdi::raster::Box box = gdi::raster::OrderedBox(
-                left, ValueToY(layout, column.values[i]), static_cast<int16_t>(left + bars.barWidth + 1),
+                left, ValueToY(plot, column.values[i]), static_cast<int16_t>(left + bars.barWidth + 1),
                 static_cast<int16_t>(zeroBoundary));
             painter.paintUnder(box, fill, frame);
         }
@@ -90,17 +90,17 @@ void LeaveDescriptionsOfLastBar(const BatchColumn& column)
                                 column.bars.barWidth > kWidestSelfOutlinedBar ? RGB(0, 0, 0) : color};
 }
 
-int16_t DrawPlainBatch(PlotLayout& layout, std::span<DataColumn> columns, int16_t first, int16_t end)
+int16_t DrawPlainBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t first, int16_t end)
 {
     // Whole columns up to the batch size, at least one.
     std::vector<BatchColumn> batch;
     int64_t bars = 0;
     for (int16_t c = first; c < end; ++c) {
-        const std::optional<ColumnBars> plain = PlainBars(layout, columns[static_cast<size_t>(c)], c);
-        if (!plain || (!batch.empty() && bars + layout.rowCount > FastDrawing.barsPerBatch))
+        const std::optional<ColumnBars> plain = PlainBars(plot, table[static_cast<size_t>(c)], c);
+        if (!plain || (!batch.empty() && bars + plot.rowCount > FastDrawing.barsPerBatch))
             break;
         batch.push_back(BatchColumn{c, *plain});
-        bars += layout.rowCount;
+        bars += plot.rowCount;
     }
     const int16_t next = static_cast<int16_t>(first + static_cast<int16_t>(batch.size()));
     PollForAbort();
@@ -109,35 +109,35 @@ int16_t DrawPlainBatch(PlotLayout& layout, std::span<DataColumn> columns, int16_
     std::vector<BatchColumn> locked;
     int lockCount = 0;
     for (const BatchColumn& column : batch) {
-        if (LockColumns(layout, columns) != 0)
+        if (LockColumns(plot, table) != 0)
             continue;
         ++lockCount;
-        LowerPositiveMinimum(layout);
+        LowerPositiveMinimum(plot);
         SeedRandom(100);
-        if (columns[static_cast<size_t>(column.index)].values)
+        if (table[static_cast<size_t>(column.index)].values)
             locked.push_back(column);
     }
     if (!DrawContext.abortDrawing && !locked.empty()) {
-        PaintBackToFront(layout, columns, locked);
+        PaintBackToFront(plot, table, locked);
         LeaveDescriptionsOfLastBar(locked.back());
     }
     for (int k = 0; k < lockCount; ++k)
-        UnlockColumns(layout, columns);
+        UnlockColumns(plot, table);
     return next;
 }
 
 }  // namespace
 
-int16_t DrawBarColumnsIntoPixels(PlotLayout& layout, std::span<DataColumn> columns, int16_t first)
+int16_t DrawBarColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table, int16_t first)
 {
-    const int16_t end = static_cast<int16_t>(std::min<size_t>(static_cast<size_t>(std::max<int16_t>(layout.columnCount, 0)), columns.size()));
-    if (first >= end || !IsBarColumn(columns[static_cast<size_t>(first)]) || !gdi::DirectPixelsOf(DrawContext.hdc))
+    const int16_t end = static_cast<int16_t>(std::min<size_t>(static_cast<size_t>(std::max<int16_t>(plot.columnCount, 0)), table.size()));
+    if (first >= end || !IsBarColumn(table[static_cast<size_t>(first)]) || !gdi::DirectPixelsOf(DrawContext.hdc))
         return first;
-    if (PlainBars(layout, columns[static_cast<size_t>(first)], first))
-        return DrawPlainBatch(layout, columns, first, end);
-    if (LockColumns(layout, columns) == 0) {
-        RenderBarColumnWithColumnObjects(layout, columns[static_cast<size_t>(first)], first);
-        UnlockColumns(layout, columns);
+    if (PlainBars(plot, table[static_cast<size_t>(first)], first))
+        return DrawPlainBatch(plot, table, first, end);
+    if (LockColumns(plot, table) == 0) {
+        RenderBarColumnWithColumnObjects(plot, table[static_cast<size_t>(first)], first);
+        UnlockColumns(plot, table);
     }
     return static_cast<int16_t>(first + 1);
 }

@@ -17,4 +17,4 @@
 // drawing the key cuts short is what the call-for-call drawing leaves when
 // the key is seen at the first row of the batch's first column. Any other
 // bar column is drawn with objects made once for it.
-int16_t DrawBarColumnsIntoPixels(PlotLayout& layout, std::span<DataColumn> columns, int16_t first);
+int16_t DrawBarColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table, int16_t first);

@@ -25,10 +25,10 @@ struct BarSpan {
 // Row i's slot for column c. The product can pass 32 bits in a large
 // document (16384 rows of 301 columns on a wide plot), so it is taken in 64:
 // where 32 bits suffice the result is the same.
-BarSpan Slot(const PlotLayout& layout, int32_t i, int32_t c)
+BarSpan Slot(const PlotLayout& plot, int32_t i, int32_t c)
 {
-    const int16_t left = Low16(static_cast<int32_t>(layout.left + SlotPosition(layout, i, c)));
-    const int32_t slotWidth = layout.width / layout.columnCount / layout.rowCount;
+    const int16_t left = Low16(static_cast<int32_t>(plot.left + SlotPosition(plot, i, c)));
+    const int32_t slotWidth = plot.width / plot.columnCount / plot.rowCount;
     return {left, Low16(left + slotWidth)};
 }
 
@@ -109,15 +109,15 @@ void DrawBar(BarSpan bar, int16_t valueY, int16_t baseY, int16_t style, const Ba
 // objects: what each bar finds selected when its style starts, and what
 // the device context holds afterwards, is what the objects made anew for
 // every bar would give. Not for a recording: its content is the calls.
-void DrawBarsWithColumnObjects(const PlotLayout& layout, const DataColumn& column, int16_t c, int16_t baseY,
+void DrawBarsWithColumnObjects(const PlotLayout& plot, const DataColumn& column, int16_t c, int16_t baseY,
                                const BarColors& colors, const ColumnBars& bars)
 {
     MakeBarObjects(colors, bars.barWidth);
     const HBRUSH savedBrush = SelectObject(DrawContext.hdc, DrawContext.brush);
     const HPEN savedPen = SelectObject(DrawContext.hdc, DrawContext.pen);
     bool first = true;
-    SlotPositions slots(layout, c, 0);
-    for (int32_t i = 0; i < layout.rowCount; ++i, slots.next()) {
+    SlotPositions slots(plot, c, 0);
+    for (int32_t i = 0; i < plot.rowCount; ++i, slots.next()) {
         PollForAbort();
         if (DrawContext.abortDrawing)
             break;
@@ -130,9 +130,9 @@ void DrawBarsWithColumnObjects(const PlotLayout& layout, const DataColumn& colum
         first = false;
         DrawContext.savedBrush = savedBrush;
         DrawContext.savedPen = savedPen;
-        const int16_t left = Low16(layout.left + slots.position() + bars.offset);
+        const int16_t left = Low16(plot.left + slots.position() + bars.offset);
         const BarSpan bar{left, Low16(left + bars.barWidth)};
-        DrawBarStyleOf(bar, ValueToY(layout, column.values[i]), baseY, column.style);
+        DrawBarStyleOf(bar, ValueToY(plot, column.values[i]), baseY, column.style);
     }
     DrawContext.savedBrush = savedBrush;
     DrawContext.savedPen = savedPen;
@@ -151,40 +151,40 @@ namespace {
 
 enum class BarObjects { PerBar, PerColumn };
 
-void RenderBars(PlotLayout& layout, const DataColumn& column, int16_t columnIndex, BarObjects objects)
+void RenderBars(PlotLayout& plot, const DataColumn& column, int16_t columnIndex, BarObjects objects)
 {
     const BarColors colors{CurrentScheme().colors[1], seriesColor(columnIndex)};
-    LowerPositiveMinimum(layout);
-    const int16_t baseY = ValueToY(layout, 0.0f);
+    LowerPositiveMinimum(plot);
+    const int16_t baseY = ValueToY(plot, 0.0f);
     // Every column draws the same random offsets at every drawing.
     SeedRandom(100);
     // Without columns or values there are no slots to divide the width into.
-    if (layout.columnCount <= 0 || column.values == nullptr)
+    if (plot.columnCount <= 0 || column.values == nullptr)
         return;
     if (objects == BarObjects::PerColumn) {
-        if (const std::optional<ColumnBars> bars = BarsInRange(layout, column.barWidthPercent, columnIndex)) {
-            DrawBarsWithColumnObjects(layout, column, columnIndex, baseY, colors, *bars);
+        if (const std::optional<ColumnBars> bars = BarsInRange(plot, column.barWidthPercent, columnIndex)) {
+            DrawBarsWithColumnObjects(plot, column, columnIndex, baseY, colors, *bars);
             return;
         }
     }
-    for (int32_t i = 0; i < layout.rowCount; ++i) {
+    for (int32_t i = 0; i < plot.rowCount; ++i) {
         PollForAbort();
         if (DrawContext.abortDrawing)
             break;
-        const BarSpan bar = Narrowed(Slot(layout, i, columnIndex), column.barWidthPercent);
-        const int16_t valueY = ValueToY(layout, column.values[i]);
+        const BarSpan bar = Narrowed(Slot(plot, i, columnIndex), column.barWidthPercent);
+        const int16_t valueY = ValueToY(plot, column.values[i]);
         DrawBar(bar, valueY, baseY, column.style, colors);
     }
 }
 
 }  // namespace
 
-void RenderBarColumn(PlotLayout& layout, const DataColumn& column, int16_t columnIndex)
+void RenderBarColumn(PlotLayout& plot, const DataColumn& column, int16_t columnIndex)
 {
-    RenderBars(layout, column, columnIndex, BarObjects::PerBar);
+    RenderBars(plot, column, columnIndex, BarObjects::PerBar);
 }
 
-void RenderBarColumnWithColumnObjects(PlotLayout& layout, const DataColumn& column, int16_t columnIndex)
+void RenderBarColumnWithColumnObjects(PlotLayout& plot, const DataColumn& column, int16_t columnIndex)
 {
-    RenderBars(layout, column, columnIndex, BarObjects::PerColumn);
+    RenderBars(plot, column, columnIndex, BarObjects::PerColumn);
 }

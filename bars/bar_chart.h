@@ -13,10 +13,10 @@ constexpr int kBarStyleCount = 22;
 extern const std::array<StyleEntry<BarRoutine>, kBarStyleCount> BarStyles;
 
 // Draws column columnIndex as one bar per row beside the other columns' bars.
-void RenderBarColumn(PlotLayout& layout, const DataColumn& column, int16_t columnIndex);
+void RenderBarColumn(PlotLayout& plot, const DataColumn& column, int16_t columnIndex);
 // The same bars into pixels, with the brushes and the pen made once for the
 // column instead of once a bar; the same pixels. Never for a recording.
-void RenderBarColumnWithColumnObjects(PlotLayout& layout, const DataColumn& column, int16_t columnIndex);
+void RenderBarColumnWithColumnObjects(PlotLayout& plot, const DataColumn& column, int16_t columnIndex);
 // Draws bar style `style` (0 to 21) between left and right, from top (the
 // value) to bottom (the zero line), with the brush and pen selected and the
 // shading brushes of DrawContext. A style outside the table draws as Simple
@@ -34,3 +34,5 @@ COLORREF DarkerShade(COLORREF color);
 // the bar renderer seeds it with 100 at every column.
 void SeedRandom(uint16_t seed);
 int16_t NextRandom();  // 0 to 32767
+// The generator's state as at start-up (1).
+void ResetRandom();

@@ -18,18 +18,18 @@ bool EdgesFit(int64_t slotLeft, int32_t slotWidth, const ColumnBars& bars)
 
 }  // namespace
 
-int64_t SlotPosition(const PlotLayout& layout, int32_t i, int32_t c)
+int64_t SlotPosition(const PlotLayout& plot, int32_t i, int32_t c)
 {
-    const int64_t columnCount = layout.columnCount;
-    const int64_t rowCount = layout.rowCount;
-    return (i * columnCount + c) * layout.width / columnCount / rowCount;
+    const int64_t columnCount = plot.columnCount;
+    const int64_t rowCount = plot.rowCount;
+    return (i * columnCount + c) * plot.width / columnCount / rowCount;
 }
 
-std::optional<ColumnBars> BarsInRange(const PlotLayout& layout, int16_t barWidthPercent, int16_t c)
+std::optional<ColumnBars> BarsInRange(const PlotLayout& plot, int16_t barWidthPercent, int16_t c)
 {
-    if (layout.columnCount <= 0 || layout.rowCount <= 0)
+    if (plot.columnCount <= 0 || plot.rowCount <= 0)
         return std::nullopt;
-    const int32_t slotWidth = layout.width / layout.columnCount / layout.rowCount;
+    const int32_t slotWidth = plot.width / plot.columnCount / plot.rowCount;
     ColumnBars bars{0, slotWidth};
     if (barWidthPercent != 100) {
         const int32_t barWidth = slotWidth * barWidthPercent / 100;
@@ -38,21 +38,21 @@ std::optional<ColumnBars> BarsInRange(const PlotLayout& layout, int16_t barWidth
     }
     bars.barWidth = std::max(bars.barWidth, 1);
     // Slot positions run one way from row 0 to the last: the ends bound them.
-    for (int32_t row : {0, layout.rowCount - 1})
-        if (!EdgesFit(layout.left + SlotPosition(layout, row, c), slotWidth, bars))
+    for (int32_t row : {0, plot.rowCount - 1})
+        if (!EdgesFit(plot.left + SlotPosition(plot, row, c), slotWidth, bars))
             return std::nullopt;
     return bars;
 }
 
-SlotPositions::SlotPositions(const PlotLayout& layout, int32_t c, int32_t row)
-    : divisor_(int64_t{layout.columnCount} * layout.rowCount), negative_(layout.width < 0)
+SlotPositions::SlotPositions(const PlotLayout& plot, int32_t c, int32_t row)
+    : divisor_(int64_t{plot.columnCount} * plot.rowCount), negative_(plot.width < 0)
 {
     // Truncation toward zero: the quotient of the magnitudes, signed.
-    const int64_t width = std::llabs(layout.width);
-    const int64_t dividend = (int64_t{row} * layout.columnCount + c) * width;
+    const int64_t width = std::llabs(plot.width);
+    const int64_t dividend = (int64_t{row} * plot.columnCount + c) * width;
     quotient_ = dividend / divisor_;
     remainder_ = dividend % divisor_;
-    const int64_t step = int64_t{layout.columnCount} * width;
+    const int64_t step = int64_t{plot.columnCount} * width;
     stepQuotient_ = step / divisor_;
     stepRemainder_ = step % divisor_;
 }

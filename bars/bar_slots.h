@@ -25,15 +25,15 @@ struct ColumnBars {
 // corner one beyond the right edge) outside the 16-bit range; the drawing
 // calls then take those edges as their low 16 bits, and only the
 // call-for-call drawing gets them right.
-std::optional<ColumnBars> BarsInRange(const PlotLayout& layout, int16_t barWidthPercent, int16_t c);
+std::optional<ColumnBars> BarsInRange(const PlotLayout& plot, int16_t barWidthPercent, int16_t c);
 
-// The slot positions (relative to layout.left) of column c, row by row, up
+// The slot positions (relative to plot.left) of column c, row by row, up
 // or down. The nested quotient equals one quotient by columnCount x rowCount,
 // kept as quotient and remainder and stepped by constants. Needs
 // columnCount > 0 and rowCount > 0.
 class SlotPositions {
 public:
-    SlotPositions(const PlotLayout& layout, int32_t c, int32_t row);
+    SlotPositions(const PlotLayout& plot, int32_t c, int32_t row);
     int32_t position() const { return negative_ ? -quotient_ : quotient_; }
     void next()
     {
@@ -64,4 +64,4 @@ private:
 };
 
 // Row i's slot position as the bar renderer writes it.
-int64_t SlotPosition(const PlotLayout& layout, int32_t i, int32_t c);
+int64_t SlotPosition(const PlotLayout& plot, int32_t i, int32_t c);

@@ -4,10 +4,13 @@
 #include "bars/bar_chart.h"
 
 namespace {
-uint32_t randomState = 1;  // as at program start
+constexpr uint32_t kStartState = 1;  // as at program start
+uint32_t randomState = kStartState;
 }
 
 void SeedRandom(uint16_t seed) { randomState = seed; }
+
+void ResetRandom() { randomState = kStartState; }
 
 int16_t NextRandom()
 {

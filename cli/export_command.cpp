@@ -2,17 +2,19 @@
 
 #include "app/startup.h"
 #include "bars/bar_chart.h"
-#include "cli/batch_application.h"
 #include "cli/export_options.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
+#include "platform/gdi/pdf/pdf_picture.h"
 #include "platform/gdi/picture_files.h"
+#include "platform/gdi/svg/svg_picture.h"
 #include "render/draw_context.h"
 #include "render/line_chart.h"
 #include "render/point_chart.h"
 #include "render/render_chart.h"
+#include "platform/user/batch_application.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -121,16 +123,19 @@ std::optional<std::string> TemporaryFileBeside(const std::string& path)
     return name;
 }
 
-bool ExportWmf(const ExportOptions& options)
+// Writes the picture into a temporary file beside the output, as it is
+// drawn, and renames it over the output once complete; on failure the
+// output is as it was. write(temporary) tells whether it succeeded.
+template <class Write>
+bool WriteThroughTemporaryFile(const ExportOptions& options, Write write)
 {
     std::optional<std::string> temporary = TemporaryFileBeside(options.output);
     if (!temporary)
         return false;
-    HMETAFILE metafile = RecordChart(options, temporary->c_str());
-    bool recorded = static_cast<bool>(metafile);
-    int error = recorded ? 0 : (errno ? errno : EIO);
-    DeleteMetaFile(metafile);  // the file stays
-    if (recorded && ::rename(temporary->c_str(), options.output.c_str()) == 0)
+    errno = 0;
+    const bool written = write(temporary->c_str());
+    int error = written ? 0 : (errno ? errno : EIO);
+    if (written && ::rename(temporary->c_str(), options.output.c_str()) == 0)
         return true;
     error = error ? error : errno;
     ::unlink(temporary->c_str());
@@ -138,16 +143,47 @@ bool ExportWmf(const ExportOptions& options)
     return false;
 }
 
+bool ExportWmf(const ExportOptions& options)
+{
+    return WriteThroughTemporaryFile(options, [&](const char* temporary) {
+        HMETAFILE metafile = RecordChart(options, temporary);
+        DeleteMetaFile(metafile);  // the file stays
+        return static_cast<bool>(metafile);
+    });
+}
+
+// The metafile drawing played straight into a vector picture: the same
+// shapes the clipboard's recording holds, written as they are drawn.
+template <class Create, class Close>
+bool DrawVectorPicture(const ExportOptions& options, const char* path, Create create, Close close)
+{
+    HDC picture = create(path);
+    if (!picture)
+        return false;
+    DrawContext.hdc = picture;
+    DrawContext.recordingMetafile = 1;
+    RenderChart(layout, gridOptions, columns, ClientRect(options));
+    DrawContext.recordingMetafile = 0;
+    return close(picture);
+}
+
 bool ExportSvg(const ExportOptions& options)
 {
-    HMETAFILE metafile = RecordChart(options, nullptr);
-    if (!metafile) {
-        errno = ENOMEM;
-        return false;
-    }
-    bool saved = SaveMetaFileSvg(metafile, options.output);
-    DeleteMetaFile(metafile);
-    return saved;
+    return WriteThroughTemporaryFile(options, [&](const char* temporary) {
+        return DrawVectorPicture(
+            options, temporary, [&](const char* path) { return CreateSvgFileDC(path, options.width, options.height); },
+            CloseSvgDC);
+    });
+}
+
+bool ExportPdf(const ExportOptions& options)
+{
+    return WriteThroughTemporaryFile(options, [&](const char* temporary) {
+        return DrawVectorPicture(
+            options, temporary,
+            [&](const char* path) { return CreatePdfFileDC(path, options.width, options.height, "Vantrel! - Chart"); },
+            ClosePdfDC);
+    });
 }
 
 bool ExportPicture(const ExportOptions& options)
@@ -156,6 +192,7 @@ bool ExportPicture(const ExportOptions& options)
     case PictureFormat::Png: return ExportBitmap(options);
     case PictureFormat::Wmf: return ExportWmf(options);
     case PictureFormat::Svg: return ExportSvg(options);
+    case PictureFormat::Pdf: return ExportPdf(options);
     }
     return false;
 }
@@ -203,7 +240,7 @@ int RunExportCommand(std::span<char* const> arguments, BatchApplication& applica
         status = Fail(kUsageError, refusal);
     } else {
         ApplyToEveryColumn(options);
-        if (options.format == PictureFormat::Svg) application.start();
+        if (options.format == PictureFormat::Pdf) application.start();
         if (!ExportPicture(options))
             status = Fail(kFailure, options.output + ": " + std::strerror(errno));
     }

@@ -45,6 +45,8 @@ std::optional<PictureFormat> FormatOf(std::string_view path)
         return PictureFormat::Wmf;
     if (extension == "svg")
         return PictureFormat::Svg;
+    if (extension == "pdf")
+        return PictureFormat::Pdf;
     return std::nullopt;
 }
 
@@ -119,7 +121,7 @@ std::string ParseExportOptions(std::span<char* const> arguments, ExportOptions& 
     options.output = arguments[0];
     std::optional<PictureFormat> format = FormatOf(options.output);
     if (!format)
-        return "cannot tell the picture format of '" + options.output + "' (use .png, .wmf or .svg)";
+        return "cannot tell the picture format of '" + options.output + "' (use .png, .wmf, .svg or .pdf)";
     options.format = *format;
 
     for (size_t i = 1; i < arguments.size(); ++i) {

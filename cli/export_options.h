@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-enum class PictureFormat { Png, Wmf, Svg };
+enum class PictureFormat { Png, Wmf, Svg, Pdf };
 
 struct ExportOptions {
     std::string output;

@@ -1,10 +1,10 @@
 // vantrel: the charting program, and its batch commands.
 
 #include "app/window_program.h"
-#include "cli/batch_application.h"
 #include "cli/export_command.h"
 #include "cli/info_command.h"
 #include "cli/print_command.h"
+#include "platform/user/batch_application.h"
 
 #include <cstdio>
 #include <span>
@@ -27,7 +27,8 @@ void PrintHelp()
         "\n"
         "  --info FILE   load FILE and print its rows, columns and value range\n"
         "  --export OUT  draw FILE as the window would and write the picture to OUT,\n"
-        "                a .png bitmap, a .wmf metafile or an .svg picture\n"
+        "                a .png bitmap, a .wmf metafile, an .svg picture or a\n"
+        "                one-page vector .pdf\n"
         "  --print       print FILE on the default printer, P percent of the page\n"
         "                (default 95), centred unless --no-center\n"
         "\n"

@@ -82,10 +82,10 @@ void SetColumnDefaults(const PlotLayout& layout, std::span<DataColumn> document)
 
 }  // namespace
 
-int16_t CountDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns)
+int16_t CountDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table)
 {
-    layout.rowCount = 0;
-    layout.columnCount = 0;
+    plot.rowCount = 0;
+    plot.columnCount = 0;
     DataFileReader reader(fileName);
     if (!reader.IsOpen())
         return -1;
@@ -94,46 +94,46 @@ int16_t CountDataFile(const std::string& fileName, PlotLayout& layout, std::span
                                                         : CountRowsLineByLine(reader, kMaxRows);
     if (reader.Error() != 0)
         return -1;
-    layout.rowCount = static_cast<int16_t>(counted.rows);
+    plot.rowCount = static_cast<int16_t>(counted.rows);
     // Tokens beyond the table's capacity are ignored like a ragged row's surplus.
-    layout.columnCount =
-        static_cast<int16_t>(std::min<size_t>(static_cast<size_t>(counted.fewestTokens), columns.size()));
+    plot.columnCount =
+        static_cast<int16_t>(std::min<size_t>(static_cast<size_t>(counted.fewestTokens), table.size()));
     return counted.ragged ? 1 : 0;
 }
 
-int16_t ParseDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns)
+int16_t ParseDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table)
 {
     DataFileReader reader(fileName);
     if (!reader.IsOpen())
         return -1;
 
-    std::span<DataColumn> document = columns.first(static_cast<size_t>(layout.columnCount));
-    const int storedRows = LoaderThreadCount() > 1 ? ParseRowsInSlices(reader, document, layout.rowCount)
-                                                   : ParseRowsLineByLine(reader, document, layout.rowCount);
+    std::span<DataColumn> document = table.first(static_cast<size_t>(plot.columnCount));
+    const int storedRows = LoaderThreadCount() > 1 ? ParseRowsInSlices(reader, document, plot.rowCount)
+                                                   : ParseRowsLineByLine(reader, document, plot.rowCount);
     if (reader.Error() != 0)
         return -1;
     // Rows dropped by a ";" are not rows: no line set their values.
-    layout.rowCount = static_cast<int16_t>(storedRows);
-    ComputeValueRange(layout, document);
+    plot.rowCount = static_cast<int16_t>(storedRows);
+    ComputeValueRange(plot, document);
     return 0;
 }
 
-LoadResult LoadDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns,
+LoadResult LoadDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table,
                         int16_t* countResult)
 {
-    int16_t counted = CountDataFile(fileName, layout, columns);
+    int16_t counted = CountDataFile(fileName, plot, table);
     if (countResult)
         *countResult = counted;
     if (counted < 0)
         return LoadOpenFailed;
-    if (AllocateColumns(layout, columns) < 0)
+    if (AllocateColumns(plot, table) < 0)
         return LoadNoMemory;
-    if (LockColumns(layout, columns) == LoadLockFailed)
+    if (LockColumns(plot, table) == LoadLockFailed)
         return LoadLockFailed;
     // The file went away between the passes: a failure, not an empty success.
-    int16_t parsed = ParseDataFile(fileName, layout, columns);
-    std::span<DataColumn> document = columns.first(static_cast<size_t>(layout.columnCount));
-    SetColumnDefaults(layout, document);
-    UnlockColumns(layout, columns);
+    int16_t parsed = ParseDataFile(fileName, plot, table);
+    std::span<DataColumn> document = table.first(static_cast<size_t>(plot.columnCount));
+    SetColumnDefaults(plot, document);
+    UnlockColumns(plot, table);
     return parsed < 0 ? LoadOpenFailed : LoadOk;
 }

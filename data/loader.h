@@ -24,14 +24,14 @@ constexpr int kMaxRows = 16384;
 // Runs the whole load. countResult, when given, receives CountDataFile's
 // result (1 = the rows differ in length). On failure errno tells why the file
 // could not be read.
-LoadResult LoadDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns,
+LoadResult LoadDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table,
                         int16_t* countResult = nullptr);
 
 // The count pass: sets rowCount and columnCount; returns 0 when all rows have
 // the same length, 1 for a ragged file, -1 when the file cannot be read.
-int16_t CountDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns);
+int16_t CountDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table);
 
 // The parse pass into the locked blocks: stores the values, sets rowCount to
 // the rows actually stored, computes the value range and gives every column
 // barWidthPercent 100. Returns 0, or -1 when the file cannot be read.
-int16_t ParseDataFile(const std::string& fileName, PlotLayout& layout, std::span<DataColumn> columns);
+int16_t ParseDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table);

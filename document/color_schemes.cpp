@@ -11,6 +11,13 @@ std::array<ColorScheme, kMaxSchemes> SchemeTable{};
 int16_t schemeCount = 0;
 int16_t currentScheme = 0;
 
+void ResetSchemeTable()
+{
+    SchemeTable = {};
+    schemeCount = 0;
+    currentScheme = 0;
+}
+
 namespace {
 
 char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }

@@ -33,6 +33,9 @@ struct ColorName {
 extern std::array<ColorScheme, kMaxSchemes> SchemeTable;
 extern int16_t schemeCount;
 extern int16_t currentScheme;
+
+// An empty table and scheme 0 current, as at program start.
+void ResetSchemeTable();
 extern const std::array<ColorName, kColorNameCount> ColorNameTable;
 extern const char BuiltInSchemes[kBuiltInSchemeCount][128];
 

@@ -11,22 +11,22 @@ DWORD BlockBytes(const DataColumn& column, int16_t rowCount)
 }
 
 // The records of the document, never more than the table holds.
-std::span<DataColumn> DocumentColumns(const PlotLayout& layout, std::span<DataColumn> columns)
+std::span<DataColumn> DocumentColumns(const PlotLayout& plot, std::span<DataColumn> table)
 {
-    size_t count = layout.columnCount > 0 ? static_cast<size_t>(layout.columnCount) : 0;
-    return columns.first(std::min(count, columns.size()));
+    size_t count = plot.columnCount > 0 ? static_cast<size_t>(plot.columnCount) : 0;
+    return table.first(std::min(count, table.size()));
 }
 
 }  // namespace
 
-int16_t AllocateColumns(PlotLayout& layout, std::span<DataColumn> columns)
+int16_t AllocateColumns(PlotLayout& plot, std::span<DataColumn> table)
 {
-    std::span<DataColumn> document = DocumentColumns(layout, columns);
+    std::span<DataColumn> document = DocumentColumns(plot, table);
     for (size_t i = 0; i < document.size(); ++i) {
         DataColumn& column = document[i];
         if (column.memHandle != 0)
             GlobalFree(column.memHandle);
-        column.memHandle = GlobalAlloc(GMEM_MOVEABLE, BlockBytes(column, layout.rowCount));
+        column.memHandle = GlobalAlloc(GMEM_MOVEABLE, BlockBytes(column, plot.rowCount));
         if (column.memHandle == 0) {
             for (size_t j = i; j-- > 0;) {
                 GlobalFree(document[j].memHandle);
@@ -38,9 +38,9 @@ int16_t AllocateColumns(PlotLayout& layout, std::span<DataColumn> columns)
     return 0;
 }
 
-int16_t LockColumns(PlotLayout& layout, std::span<DataColumn> columns)
+int16_t LockColumns(PlotLayout& plot, std::span<DataColumn> table)
 {
-    std::span<DataColumn> document = DocumentColumns(layout, columns);
+    std::span<DataColumn> document = DocumentColumns(plot, table);
     for (size_t i = 0; i < document.size(); ++i) {
         DataColumn& column = document[i];
         void* address = GlobalLock(column.memHandle);
@@ -57,20 +57,20 @@ int16_t LockColumns(PlotLayout& layout, std::span<DataColumn> columns)
     return 0;
 }
 
-void UnlockColumns(PlotLayout& layout, std::span<DataColumn> columns)
+void UnlockColumns(PlotLayout& plot, std::span<DataColumn> table)
 {
-    for (DataColumn& column : DocumentColumns(layout, columns))
+    for (DataColumn& column : DocumentColumns(plot, table))
         GlobalUnlock(column.memHandle);
 }
 
-int16_t FreeColumns(PlotLayout& layout, std::span<DataColumn> columns)
+int16_t FreeColumns(PlotLayout& plot, std::span<DataColumn> table)
 {
-    for (DataColumn& column : DocumentColumns(layout, columns)) {
+    for (DataColumn& column : DocumentColumns(plot, table)) {
         if (column.memHandle != 0) {
             GlobalFree(column.memHandle);
             column.memHandle = 0;
         }
     }
-    layout.columnCount = 0;
+    plot.columnCount = 0;
     return 0;
 }

@@ -12,7 +12,7 @@
 constexpr int16_t kBlockNoMemory = -2;
 constexpr int16_t kBlockLockFailed = -3;
 
-int16_t AllocateColumns(PlotLayout& layout, std::span<DataColumn> columns);  // 0 or -2
-int16_t LockColumns(PlotLayout& layout, std::span<DataColumn> columns);      // 0 or -3
-void UnlockColumns(PlotLayout& layout, std::span<DataColumn> columns);
-int16_t FreeColumns(PlotLayout& layout, std::span<DataColumn> columns);      // 0
+int16_t AllocateColumns(PlotLayout& plot, std::span<DataColumn> table);  // 0 or -2
+int16_t LockColumns(PlotLayout& plot, std::span<DataColumn> table);      // 0 or -3
+void UnlockColumns(PlotLayout& plot, std::span<DataColumn> table);
+int16_t FreeColumns(PlotLayout& plot, std::span<DataColumn> table);      // 0

@@ -11,3 +11,19 @@ int16_t copyBitmap = 0;
 int16_t copyMetafile = 0;
 int16_t printing = 0;
 int16_t painting = 0;
+
+void ResetDocument()
+{
+    for (DataColumn& column : columns) {
+        while (GlobalLockCount(column.memHandle) > 0)
+            GlobalUnlock(column.memHandle);
+        if (column.memHandle != 0)
+            GlobalFree(column.memHandle);
+        column = DataColumn{};
+    }
+    layout = PlotLayout{};
+    gridOptions = GridOptions{};
+    currentKind = ChartKind::Point;
+    Scope = 0;
+    copyBitmap = copyMetafile = printing = painting = 0;
+}

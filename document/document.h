@@ -67,3 +67,8 @@ extern int16_t copyBitmap;
 extern int16_t copyMetafile;
 extern int16_t printing;
 extern int16_t painting;
+
+// Puts the records back as they are in static storage at program start:
+// every column block unlocked and freed, the records zero, currentKind
+// Point. For tests, which run one program after another.
+void ResetDocument();

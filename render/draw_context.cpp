@@ -1,6 +1,7 @@
 #include "render/draw_context.h"
 
 #include "platform/gdi/gdi.h"
+#include "render/poll_for_abort.h"
 
 DrawingState DrawContext{};
 
@@ -10,4 +11,10 @@ void RestoreSavedObjects()
         return;
     SelectObject(DrawContext.hdc, DrawContext.savedBrush);
     SelectObject(DrawContext.hdc, DrawContext.savedPen);
+}
+
+void ResetDrawingState()
+{
+    DrawContext = DrawingState{};
+    SetKeyPressWaiting(nullptr);
 }

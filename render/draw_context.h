@@ -27,6 +27,10 @@ struct DrawingState {
 
 extern DrawingState DrawContext;
 
+// A zero drawing state and no key-press hook (so no key press ever waits),
+// as at program start.
+void ResetDrawingState();
+
 // Selects the objects a routine replaced back into hdc, unless a metafile is
 // being recorded, which never records such a re-selection.
 void RestoreSavedObjects();

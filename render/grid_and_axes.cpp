@@ -101,22 +101,22 @@ void WidenPlotRectangle(PlotLayout& layout, int16_t units)
 
 }  // namespace
 
-void DrawGridAndAxes(PlotLayout& layout, const GridOptions& options)
+void DrawGridAndAxes(PlotLayout& plot, const GridOptions& options)
 {
     if (!options.showGrid)
         return;
-    if (layout.minValue < 0.0f)
-        DrawZeroLine(layout);
+    if (plot.minValue < 0.0f)
+        DrawZeroLine(plot);
 
-    SelectGridColorPen(static_cast<int16_t>(layout.width / kGridLineWidthDivisor));
+    SelectGridColorPen(static_cast<int16_t>(plot.width / kGridLineWidthDivisor));
     // Grid lines and axes run along the rectangle one unit outside the plot
     // area, so the axes frame the filled plot background from outside.
-    WidenPlotRectangle(layout, 1);
+    WidenPlotRectangle(plot, 1);
     if (options.verticalDivisions > 1 && options.showHorizontalGrid)
-        DrawHorizontalGridLines(layout, options.verticalDivisions);
+        DrawHorizontalGridLines(plot, options.verticalDivisions);
     if (options.horizontalDivisions > 1 && options.showVerticalGrid)
-        DrawVerticalGridLines(layout, options.horizontalDivisions);
-    DrawAxes(layout, options);
-    WidenPlotRectangle(layout, -1);
+        DrawVerticalGridLines(plot, options.horizontalDivisions);
+    DrawAxes(plot, options);
+    WidenPlotRectangle(plot, -1);
     ReleaseGridColorPen();
 }

@@ -4,4 +4,4 @@
 
 // Draws the zero line (for values below zero), the grid lines and the axes
 // in the scheme's grid colour into DrawContext.hdc.
-void DrawGridAndAxes(PlotLayout& layout, const GridOptions& options);
+void DrawGridAndAxes(PlotLayout& plot, const GridOptions& options);

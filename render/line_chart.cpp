@@ -81,17 +81,17 @@ int16_t LineThickness(int16_t lineWidth, int16_t plotWidth)
     }
 }
 
-void RenderLineColumn(PlotLayout& layout, const DataColumn& column, int16_t c)
+void RenderLineColumn(PlotLayout& plot, const DataColumn& column, int16_t c)
 {
-    if (layout.rowCount < 2)
+    if (plot.rowCount < 2)
         return;
-    LowerPositiveMinimum(layout);
-    const int16_t thickness = LineThickness(column.lineWidth, layout.width);
+    LowerPositiveMinimum(plot);
+    const int16_t thickness = LineThickness(column.lineWidth, plot.width);
     // A hair line is always a simple line, whatever the column's style.
     const int16_t style = thickness < kThinnestShapedLine ? 0 : column.style;
     CreateAndSelectObjects(seriesColor(c), thickness);
-    DrawContext.seriesRowCount = layout.rowCount;
-    DrawSegments(layout, column.values, style, thickness);
+    DrawContext.seriesRowCount = plot.rowCount;
+    DrawSegments(plot, column.values, style, thickness);
     RestoreSavedObjects();
     DeleteObject(DrawContext.pen);
     DeleteObject(DrawContext.brush);

@@ -29,7 +29,7 @@ constexpr int kLineStyleCount = 10;
 extern const std::array<StyleEntry<LineRoutine>, kLineStyleCount> LineStyles;
 
 // Draws column c as a line chart. The column data is locked.
-void RenderLineColumn(PlotLayout& layout, const DataColumn& column, int16_t c);
+void RenderLineColumn(PlotLayout& plot, const DataColumn& column, int16_t c);
 
 // Draws one segment in line style `style`; a style outside the table draws
 // as Simple Line (0).

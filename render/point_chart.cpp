@@ -73,20 +73,20 @@ const char* PointStyleName(int16_t n)
     return PointStyles[static_cast<size_t>(n)].name;
 }
 
-void RenderPointColumn(PlotLayout& layout, const DataColumn& column, int16_t c)
+void RenderPointColumn(PlotLayout& plot, const DataColumn& column, int16_t c)
 {
-    if (layout.rowCount < 2)
+    if (plot.rowCount < 2)
         return;
-    LowerPositiveMinimum(layout);
-    const int16_t markerSize = MarkerSize(column.pointSize, layout.width);
+    LowerPositiveMinimum(plot);
+    const int16_t markerSize = MarkerSize(column.pointSize, plot.width);
     CreateAndSelectMarkerObjects(c, markerSize);
-    DrawContext.seriesRowCount = layout.rowCount;
-    for (int16_t r = 0; r < layout.rowCount; ++r) {
+    DrawContext.seriesRowCount = plot.rowCount;
+    for (int16_t r = 0; r < plot.rowCount; ++r) {
         PollForAbort();
         if (DrawContext.abortDrawing)
             break;
         DrawContext.currentRow = r;
-        DrawPointStyle(column.style, RowX(layout, r), ValueToY(layout, column.values[r]), markerSize);
+        DrawPointStyle(column.style, RowX(plot, r), ValueToY(plot, column.values[r]), markerSize);
     }
     RestoreSavedObjects();
     DeleteObject(DrawContext.pen);

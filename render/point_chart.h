@@ -10,7 +10,7 @@ constexpr int kPointStyleCount = 4;
 extern const std::array<StyleEntry<MarkerRoutine>, kPointStyleCount> PointStyles;
 
 // Draws column c as one marker per row. The column data is locked.
-void RenderPointColumn(PlotLayout& layout, const DataColumn& column, int16_t c);
+void RenderPointColumn(PlotLayout& plot, const DataColumn& column, int16_t c);
 // Draws marker `style` (0 to 3) about (x, y) with the selected pen and brush.
 void DrawPointStyle(int16_t style, int16_t x, int16_t y, int16_t markerSize);
 // The name of point style n, or nullptr beyond the table.

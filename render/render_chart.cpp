@@ -30,25 +30,25 @@ void RenderColumn(PlotLayout& layout, const DataColumn& column, int16_t c)
 
 }  // namespace
 
-void RenderChart(PlotLayout& layout, const GridOptions& gridOptions, std::span<DataColumn> columns, RECT targetRect)
+void RenderChart(PlotLayout& plot, const GridOptions& grid, std::span<DataColumn> table, RECT targetRect)
 {
     const ColorScheme& scheme = CurrentScheme();
     FillRectColor(targetRect.left, targetRect.top, targetRect.right, targetRect.bottom, scheme.colors[0]);
-    FillRectColor(layout.left, layout.top, layout.right, layout.bottom, scheme.colors[1]);
-    DrawGridAndAxes(layout, gridOptions);
+    FillRectColor(plot.left, plot.top, plot.right, plot.bottom, scheme.colors[1]);
+    DrawGridAndAxes(plot, grid);
     // Each column is locked on its own: between two columns nothing is locked.
-    for (int16_t c = 0; c < layout.columnCount && static_cast<size_t>(c) < columns.size(); ++c) {
+    for (int16_t c = 0; c < plot.columnCount && static_cast<size_t>(c) < table.size(); ++c) {
         // Bars into pixels: the fast path draws them, from column c on.
         if (FastDrawing.enabled) {
-            const int16_t next = DrawBarColumnsIntoPixels(layout, columns, c);
+            const int16_t next = DrawBarColumnsIntoPixels(plot, table, c);
             if (next != c) {
                 c = static_cast<int16_t>(next - 1);
                 continue;
             }
         }
-        if (LockColumns(layout, columns) != 0)
+        if (LockColumns(plot, table) != 0)
             continue;
-        RenderColumn(layout, columns[static_cast<size_t>(c)], c);
-        UnlockColumns(layout, columns);
+        RenderColumn(plot, table[static_cast<size_t>(c)], c);
+        UnlockColumns(plot, table);
     }
 }

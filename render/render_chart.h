@@ -8,4 +8,4 @@
 // Draws the whole chart into DrawContext.hdc: targetRect in the window
 // background colour, the plot rectangle of layout in the plot background,
 // the grid and axes, then every column with the renderer of its kind.
-void RenderChart(PlotLayout& layout, const GridOptions& gridOptions, std::span<DataColumn> columns, RECT targetRect);
+void RenderChart(PlotLayout& plot, const GridOptions& grid, std::span<DataColumn> table, RECT targetRect);

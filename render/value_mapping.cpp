@@ -2,10 +2,10 @@
 
 #include "render/coordinates.h"
 
-void LowerPositiveMinimum(PlotLayout& layout)
+void LowerPositiveMinimum(PlotLayout& plot)
 {
-    if (layout.minValue > 0.0f) {
-        layout.valueRange = layout.valueRange + layout.minValue;
-        layout.minValue = 0.0f;
+    if (plot.minValue > 0.0f) {
+        plot.valueRange = plot.valueRange + plot.minValue;
+        plot.minValue = 0.0f;
     }
 }

@@ -10,15 +10,15 @@
 // y = bottom - height * (value - minValue) / valueRange, in double precision,
 // truncated toward zero. With a valueRange of 0 every value lies on bottom.
 // Inline: the renderers call it once a row, millions of times.
-inline int16_t ValueToY(const PlotLayout& layout, float value)
+inline int16_t ValueToY(const PlotLayout& plot, float value)
 {
-    if (layout.valueRange == 0.0f)
-        return layout.bottom;
-    double offset = static_cast<double>(value) - static_cast<double>(layout.minValue);
-    return TruncateToCoordinate(layout.bottom - layout.height * offset / static_cast<double>(layout.valueRange));
+    if (plot.valueRange == 0.0f)
+        return plot.bottom;
+    double offset = static_cast<double>(value) - static_cast<double>(plot.minValue);
+    return TruncateToCoordinate(plot.bottom - plot.height * offset / static_cast<double>(plot.valueRange));
 }
 
 // The renderers' adjustment before they scale: a positive minValue is lowered
 // to 0 and valueRange raised by as much. It stays in layout until the next
 // load, so an all-positive document's axis starts at 0 from the first drawing on.
-void LowerPositiveMinimum(PlotLayout& layout);
+void LowerPositiveMinimum(PlotLayout& plot);

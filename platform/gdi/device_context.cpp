@@ -1,7 +1,5 @@
 #include "platform/gdi/device_context.h"
 
-#include <limits>
-
 #include <QImage>
 
 #include "platform/gdi/object_table.h"
@@ -58,37 +56,6 @@ void DeviceContext::restore(const SelectedObjects& saved)
     selectPen(saved.pen, saved.penDescription);
     selectBrush(saved.brush, saved.brushDescription);
     selectClip(saved.clipRegion, saved.clip);
-}
-
-HDC DeviceContextTable::add(std::unique_ptr<DeviceContext> context)
-{
-    uint16_t slot = 0;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else if (slots_.size() < std::numeric_limits<uint16_t>::max()) {
-        slot = static_cast<uint16_t>(slots_.size());
-        slots_.emplace_back();
-    } else {
-        return HDC{};
-    }
-    slots_[slot] = std::move(context);
-    ++liveCount_;
-    return HDC(static_cast<uint16_t>(slot + 1));
-}
-
-DeviceContext* DeviceContextTable::find(HDC handle)
-{
-    if (!handle || handle.value > slots_.size()) return nullptr;
-    return slots_[handle.value - 1u].get();
-}
-
-std::unique_ptr<DeviceContext> DeviceContextTable::remove(HDC handle)
-{
-    if (!find(handle)) return nullptr;
-    --liveCount_;
-    freeSlots_.push_back(static_cast<uint16_t>(handle.value - 1u));
-    return std::move(slots_[handle.value - 1u]);
 }
 
 DeviceContextTable& DeviceContexts()

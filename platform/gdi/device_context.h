@@ -7,14 +7,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/gdi/device.h"
 #include "platform/gdi/gdi_types.h"
+#include "platform/kernel/handle_table.h"
 
 namespace gdi {
 
-enum class DeviceKind { Memory, Image, Vector, Recording };
+enum class DeviceKind { Memory, Image, Vector, Svg, Pdf, Recording };
 
 struct SelectedObjects {
     HPEN pen;
@@ -47,9 +47,14 @@ public:
     POINT position() const { return position_; }
     void setPosition(POINT position) { position_ = position; }
 
+    // Keeps the image an image device draws into alive as long as the
+    // context, beside its other owner.
+    void shareTarget(std::shared_ptr<const QImage> image) { sharedTarget_ = std::move(image); }
+
 private:
     DeviceKind kind_;
     std::unique_ptr<Device> device_;
+    std::shared_ptr<const QImage> sharedTarget_;
     SelectedObjects selected_;
     HBITMAP bitmap_;
     POINT position_;
@@ -58,22 +63,32 @@ private:
 class DeviceContextTable {
 public:
     // No handle when the table is full.
-    HDC add(std::unique_ptr<DeviceContext> context);
-    DeviceContext* find(HDC handle);
-    std::unique_ptr<DeviceContext> remove(HDC handle);
+    HDC add(std::unique_ptr<DeviceContext> context) { return table_.add(std::move(context)); }
+    DeviceContext* find(HDC handle)
+    {
+        std::unique_ptr<DeviceContext>* slot = table_.find(handle);
+        return slot ? slot->get() : nullptr;
+    }
+    std::unique_ptr<DeviceContext> remove(HDC handle)
+    {
+        std::optional<std::unique_ptr<DeviceContext>> taken = table_.take(handle);
+        return taken ? std::move(*taken) : nullptr;
+    }
     // A template: DeleteObject tells every context, once per object.
     template <class Visit>
     void forEach(Visit&& visit)
     {
-        for (auto& slot : slots_)
-            if (slot) visit(*slot);
+        table_.forEach([&visit](HDC, std::unique_ptr<DeviceContext>& context) { visit(*context); });
     }
-    std::size_t liveCount() const { return liveCount_; }
+    std::size_t liveCount() const { return table_.liveCount(); }
 
 private:
-    std::vector<std::unique_ptr<DeviceContext>> slots_;
-    std::vector<uint16_t> freeSlots_;
-    std::size_t liveCount_ = 0;
+    // Last freed first, as the object table: a drawing makes and deletes
+    // memory contexts often, and the program keeps no number of one. Each
+    // context stays where it is while the table grows: callers keep the
+    // pointer find gives across calls that make other contexts.
+    HandleTable<DeviceContextHandleKind, std::unique_ptr<DeviceContext>, SlotReuse::LastFreedFirst> table_{
+        "device context"};
 };
 
 DeviceContextTable& DeviceContexts();

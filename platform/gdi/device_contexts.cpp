@@ -46,6 +46,13 @@ HDC CreateImageDC(QImage* image)
     return gdi::AddDeviceContext(gdi::DeviceKind::Image, std::make_unique<gdi::RasterDevice>(image));
 }
 
+HDC CreateImageDC(std::shared_ptr<QImage> image)
+{
+    const HDC dc = CreateImageDC(image.get());
+    if (gdi::DeviceContext* context = gdi::DeviceContexts().find(dc)) context->shareTarget(std::move(image));
+    return dc;
+}
+
 HBITMAP CreateBitmapFromImage(const QImage& image)
 {
     if (image.isNull() || int64_t{image.width()} * image.height() > kMaxBitmapPixels) return HBITMAP{};

@@ -7,7 +7,7 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/metafile_records.h"
+#include "platform/gdi/metafile/metafile_records.h"
 
 namespace {
 

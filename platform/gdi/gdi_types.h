@@ -7,47 +7,32 @@
 #include <cstdint>
 
 #include "platform/gdi/colorref.h"
+#include "platform/kernel/handle.h"
 
-// A handle is a 16-bit slot number in the drawing layer's tables; 0 is "none".
-// Each kind of object has its own handle type so that a pen cannot be passed
-// where a brush is meant. Every object handle converts to HGDIOBJ implicitly;
-// the way back is explicit, as in `HPEN(GetStockObject(NULL_PEN))`.
-struct HGDIOBJ {
-    uint16_t value = 0;
+// Handles are slots in the drawing layer's tables (platform/kernel/handle.h).
+// Every object handle converts to HGDIOBJ implicitly; the way back is
+// explicit, as in `HPEN(GetStockObject(NULL_PEN))`.
+struct GdiObjectKind;
+using HGDIOBJ = Handle<GdiObjectKind>;
 
-    constexpr HGDIOBJ() = default;
-    constexpr explicit HGDIOBJ(uint16_t handleValue) : value(handleValue) {}
-    constexpr explicit operator bool() const { return value != 0; }
-    friend constexpr bool operator==(HGDIOBJ, HGDIOBJ) = default;
-};
-
-template <class Kind>
-struct GdiObjectHandle {
-    uint16_t value = 0;
-
-    constexpr GdiObjectHandle() = default;
-    constexpr explicit GdiObjectHandle(uint16_t handleValue) : value(handleValue) {}
-    constexpr explicit GdiObjectHandle(HGDIOBJ object) : value(object.value) {}
-    constexpr operator HGDIOBJ() const { return HGDIOBJ(value); }
-    constexpr explicit operator bool() const { return value != 0; }
-    friend constexpr bool operator==(GdiObjectHandle, GdiObjectHandle) = default;
-};
-
-using HPEN = GdiObjectHandle<struct PenHandleKind>;
-using HBRUSH = GdiObjectHandle<struct BrushHandleKind>;
-using HRGN = GdiObjectHandle<struct RegionHandleKind>;
-using HBITMAP = GdiObjectHandle<struct BitmapHandleKind>;
-using HMETAFILE = GdiObjectHandle<struct MetafileHandleKind>;
+struct PenHandleKind;
+struct BrushHandleKind;
+struct RegionHandleKind;
+struct BitmapHandleKind;
+struct MetafileHandleKind;
+template <> struct HandleFamily<PenHandleKind> { using type = GdiObjectKind; };
+template <> struct HandleFamily<BrushHandleKind> { using type = GdiObjectKind; };
+template <> struct HandleFamily<RegionHandleKind> { using type = GdiObjectKind; };
+template <> struct HandleFamily<BitmapHandleKind> { using type = GdiObjectKind; };
+template <> struct HandleFamily<MetafileHandleKind> { using type = GdiObjectKind; };
+using HPEN = Handle<PenHandleKind>;
+using HBRUSH = Handle<BrushHandleKind>;
+using HRGN = Handle<RegionHandleKind>;
+using HBITMAP = Handle<BitmapHandleKind>;
+using HMETAFILE = Handle<MetafileHandleKind>;
 
 // Device contexts live in a table of their own; they are not GDI objects.
-struct HDC {
-    uint16_t value = 0;
-
-    constexpr HDC() = default;
-    constexpr explicit HDC(uint16_t handleValue) : value(handleValue) {}
-    constexpr explicit operator bool() const { return value != 0; }
-    friend constexpr bool operator==(HDC, HDC) = default;
-};
+using HDC = Handle<struct DeviceContextHandleKind>;
 
 struct POINT {
     int16_t x = 0;

@@ -1,17 +1,15 @@
 #pragma once
-// The table behind every GDI object handle: a handle is its slot number + 1,
-// freed slots are reused (last freed first), stock objects sit in the first
+// The table behind every GDI object handle: stock objects sit in the first
 // slots and are never removed.
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
-#include <optional>
+#include <utility>
 #include <variant>
-#include <vector>
 
 #include "platform/gdi/gdi_types.h"
-#include "platform/gdi/metafile_records.h"
+#include "platform/gdi/metafile/metafile_records.h"
+#include "platform/kernel/handle_table.h"
 
 class QImage;
 
@@ -46,14 +44,15 @@ public:
     template <class Object>
     HGDIOBJ add(Object object)
     {
-        const int slot = takeSlot(false);
-        if (slot < 0) return HGDIOBJ{};
-        slots_[static_cast<std::size_t>(slot)].object.emplace(std::move(object));
-        return HGDIOBJ(static_cast<uint16_t>(slot + 1));
+        return table_.add(std::in_place_type<Object>, std::move(object), false);
     }
     HGDIOBJ addStock(GdiObject object);
-    GdiObject* find(HGDIOBJ handle);
 
+    GdiObject* find(HGDIOBJ handle)
+    {
+        Entry* entry = table_.find(handle);
+        return entry ? &entry->object : nullptr;
+    }
     template <class Object>
     Object* findAs(HGDIOBJ handle)
     {
@@ -61,22 +60,31 @@ public:
         return object ? std::get_if<Object>(object) : nullptr;
     }
 
-    bool isStock(HGDIOBJ handle) const;
+    bool isStock(HGDIOBJ handle) const
+    {
+        const Entry* entry = table_.find(handle);
+        return entry && entry->stock;
+    }
     // False when the handle names no object; stock objects stay.
     bool remove(HGDIOBJ handle);
-    std::size_t liveCount() const { return liveCount_; }
+    // Objects the program made and has not deleted (stock objects not counted).
+    std::size_t liveCount() const { return table_.liveCount() - stockCount_; }
 
 private:
-    struct Slot {
-        std::optional<GdiObject> object;
-        bool stock = false;
+    struct Entry {
+        template <class Object>
+        Entry(std::in_place_type_t<Object> kind, Object&& made, bool isStock)
+            : object(kind, std::move(made)), stock(isStock)
+        {
+        }
+        Entry(GdiObject made, bool isStock) : object(std::move(made)), stock(isStock) {}
+        GdiObject object;
+        bool stock;
     };
-    // The slot's index, or -1 when every handle is in use.
-    int takeSlot(bool stock);
-
-    std::vector<Slot> slots_;
-    std::vector<uint16_t> freeSlots_;
-    std::size_t liveCount_ = 0;
+    // Last freed first: the slot freed a moment ago is the cheapest to take
+    // again, and the program sees no handle numbers it could depend on.
+    HandleTable<GdiObjectKind, Entry, SlotReuse::LastFreedFirst> table_{"GDI object"};
+    std::size_t stockCount_ = 0;
 };
 
 // The one table of the program, with the stock objects made on first use.

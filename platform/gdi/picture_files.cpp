@@ -8,15 +8,6 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-bool WriteWhole(const std::filesystem::path& path, const QByteArray& bytes)
-{
-    return ReplaceFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-}
-
-}  // namespace
-
 bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
 {
     // Bitmaps hold RGB32 pixels; constBits() reads them without a copy.
@@ -33,14 +24,4 @@ bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
         return false;
     }
     return ReplaceFileAtomically(path, bytes);
-}
-
-bool SaveMetaFileSvg(HMETAFILE metafile, const std::filesystem::path& path)
-{
-    QByteArray svg = RenderMetaFileToSvg(metafile);
-    if (svg.isEmpty()) {
-        errno = EINVAL;
-        return false;
-    }
-    return WriteWhole(path, svg);
 }

@@ -7,5 +7,3 @@
 #include <filesystem>
 
 bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path);
-// The recording played back into an SVG picture of its window extent.
-bool SaveMetaFileSvg(HMETAFILE metafile, const std::filesystem::path& path);

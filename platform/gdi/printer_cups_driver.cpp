@@ -1,7 +1,8 @@
 // The "CUPS" driver: the port is a CUPS queue, reached through Qt's print
-// support. The page is at most 300 dpi (a page image at a printer's full
-// resolution could take hundreds of megabytes) on the queue's default paper;
-// its printable area and printing offset are the queue's.
+// support, which sends the page as vector drawing (PDF). Device units are at
+// most 300 per inch, so that a page stays within 16-bit coordinates; the
+// paper is the queue's default, its printable area and printing offset are
+// the queue's.
 
 #include <QApplication>
 #include <QPainter>
@@ -46,17 +47,18 @@ public:
                             POINT{Clamped(printable.left()), Clamped(printable.top())}, Clamped(dotsPerInch)};
     }
 
-    bool spoolPage(const QImage& page, std::string_view documentName) override
+    // The painter's origin is the printable area's corner, in printer pixels.
+    QPainter* startPage(std::string_view documentName) override
     {
         printer_.setDocName(ToQString(documentName));
         if (!painter_.begin(&printer_))
-            return false;
-        // The painter's origin is the printable area's corner, in printer
-        // pixels. Qt spools a PDF: deflate, not JPEG, keeps colours exact.
+            return nullptr;
+        // A bitmap the program copies onto the page keeps its exact colours.
         painter_.setRenderHint(QPainter::LosslessImageRendering);
-        painter_.drawImage(QPoint(0, 0), page);
-        return printer_.printerState() != QPrinter::Error;
+        return &painter_;
     }
+
+    bool spoolPage() override { return printer_.printerState() != QPrinter::Error; }
 
     bool finish() override { return painter_.isActive() && painter_.end() && printer_.printerState() != QPrinter::Error; }
 

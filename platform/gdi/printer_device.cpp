@@ -24,6 +24,7 @@ PrinterDevice::PrinterDevice(std::unique_ptr<PrinterOutput> output)
 
 PrinterDevice::~PrinterDevice()
 {
+    page_.reset();
     if (job_ != Job::None)
         output_->discard();
 }
@@ -32,13 +33,12 @@ int16_t PrinterDevice::startDocument(std::string_view name)
 {
     if (job_ != Job::None)
         return SP_ERROR;
-    page_ = QImage(geometry_.width, geometry_.height, QImage::Format_RGB32);
-    if (page_.isNull())
+    QPainter* painter = output_->startPage(name);
+    if (!painter)
         return SP_ERROR;
-    page_.fill(0xFFFFFFFFu);  // paper
-    raster_ = std::make_unique<RasterDevice>(&page_);
-    raster_->penSelected(HPEN{}, selected_.pen);
-    raster_->brushSelected(HBRUSH{}, selected_.brush);
+    page_ = std::make_unique<VectorDevice>(*painter);
+    page_->penSelected(HPEN{}, selected_.pen);
+    page_->brushSelected(HBRUSH{}, selected_.brush);
     documentName_ = name;
     job_ = Job::Drawing;
     cancelled_ = false;
@@ -68,8 +68,8 @@ int16_t PrinterDevice::nextBand(RECT& band)
     }
     // The empty band: the page is complete and goes to the printing system.
     band_.reset();
-    tellClip();
-    if (!output_->spoolPage(page_, documentName_)) {
+    page_.reset();
+    if (!output_->spoolPage()) {
         endJob();
         return SP_OUTOFDISK;
     }
@@ -82,13 +82,12 @@ int16_t PrinterDevice::endDocument()
     if (job_ == Job::None)
         return SP_ERROR;
     // A program that draws without bands ends the page with the document.
-    const bool spooled = job_ == Job::Spooled || output_->spoolPage(page_, documentName_);
+    page_.reset();
+    const bool spooled = job_ == Job::Spooled || output_->spoolPage();
     const bool printed = spooled && output_->finish();
     if (!printed)
         output_->discard();
     job_ = Job::None;
-    raster_.reset();
-    page_ = QImage();
     return printed ? 1 : SP_ERROR;
 }
 
@@ -107,10 +106,9 @@ void PrinterDevice::setAbortProcedure(ABORTPROCEDURE procedure, HDC self)
 
 void PrinterDevice::endJob()
 {
+    page_.reset();  // before the output drops the painter
     output_->discard();
     job_ = Job::None;
-    raster_.reset();
-    page_ = QImage();
     band_.reset();
 }
 
@@ -129,31 +127,38 @@ bool PrinterDevice::acceptDrawing()
     if (++drawCallsSinceCheck_ >= kDrawCallsPerAbortCheck && !jobGoesOn())
         return false;
     // The abort procedure may have run anything, even this job's end.
-    return raster_ != nullptr;
+    return page_ != nullptr;
 }
 
 void PrinterDevice::tellClip()
 {
-    if (!raster_)
+    if (!page_)
         return;
     std::optional<RECT> clip = selected_.clip;
-    if (band_)
-        clip = clip ? Intersection(*clip, *band_) : *band_;
-    raster_->clipSelected(HRGN{}, clip);
+    if (band_) {
+        // A band reaches one unit into the band drawn before it (to its
+        // right), which it paints over with the same picture: readers that
+        // smooth edges then show no seam where two bands meet.
+        RECT reach = *band_;
+        if (reach.right < geometry_.width)
+            ++reach.right;
+        clip = clip ? Intersection(*clip, reach) : reach;
+    }
+    page_->clipSelected(HRGN{}, clip);
 }
 
 void PrinterDevice::penSelected(HPEN handle, const LOGPEN& pen)
 {
     selected_.pen = pen;
-    if (raster_)
-        raster_->penSelected(handle, pen);
+    if (page_)
+        page_->penSelected(handle, pen);
 }
 
 void PrinterDevice::brushSelected(HBRUSH handle, const LOGBRUSH& brush)
 {
     selected_.brush = brush;
-    if (raster_)
-        raster_->brushSelected(handle, brush);
+    if (page_)
+        page_->brushSelected(handle, brush);
 }
 
 void PrinterDevice::clipSelected(HRGN, const std::optional<RECT>& box)
@@ -164,50 +169,50 @@ void PrinterDevice::clipSelected(HRGN, const std::optional<RECT>& box)
 
 void PrinterDevice::objectDeleted(HGDIOBJ object)
 {
-    if (raster_)
-        raster_->objectDeleted(object);
+    if (page_)
+        page_->objectDeleted(object);
 }
 
 void PrinterDevice::moveTo(POINT position)
 {
-    if (raster_)
-        raster_->moveTo(position);
+    if (page_)
+        page_->moveTo(position);
 }
 
 void PrinterDevice::lineTo(POINT from, POINT to)
 {
     if (acceptDrawing())
-        raster_->lineTo(from, to);
+        page_->lineTo(from, to);
 }
 
 void PrinterDevice::rectangle(const RECT& box)
 {
     if (acceptDrawing())
-        raster_->rectangle(box);
+        page_->rectangle(box);
 }
 
 void PrinterDevice::ellipse(const RECT& box)
 {
     if (acceptDrawing())
-        raster_->ellipse(box);
+        page_->ellipse(box);
 }
 
 void PrinterDevice::polygon(std::span<const POINT> points)
 {
     if (acceptDrawing())
-        raster_->polygon(points);
+        page_->polygon(points);
 }
 
 void PrinterDevice::polyline(std::span<const POINT> points)
 {
     if (acceptDrawing())
-        raster_->polyline(points);
+        page_->polyline(points);
 }
 
 bool PrinterDevice::blit(POINT destination, const QImage& source, int sourceX, int sourceY, int width,
                          int height)
 {
-    return acceptDrawing() && raster_->blit(destination, source, sourceX, sourceY, width, height);
+    return acceptDrawing() && page_->blit(destination, source, sourceX, sourceY, width, height);
 }
 
 }  // namespace gdi

@@ -1,23 +1,21 @@
 #pragma once
-// The device behind a printer device context: one page at a time, drawn with
-// exact raster drawing into a page image and clipped to the band at hand,
+// The device behind a printer device context: one page at a time, drawn as
+// vector shapes with the driver's painter and clipped to the band at hand,
 // then handed to the driver's output. Private to the drawing layer.
 //
-// The page is one image of the printable area, made at STARTDOC; each band
-// re-draws the program's picture with the band as an extra clip, so every
-// pixel is set exactly as the raster device sets it, whatever band it lies in.
+// The page starts at STARTDOC; each band re-draws the program's picture with
+// the band as an extra clip, so every part of the page is drawn by the band
+// it lies in, in the raster device's geometry (vector_shapes.h).
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include <QImage>
-
 #include "platform/gdi/device.h"
 #include "platform/gdi/paint_state.h"
 #include "platform/gdi/printer.h"
 #include "platform/gdi/printer_driver.h"
-#include "platform/gdi/raster_device.h"
+#include "platform/gdi/vector_device.h"
 
 namespace gdi {
 
@@ -70,8 +68,7 @@ private:
     std::string documentName_;
     Job job_ = Job::None;
     bool cancelled_ = false;
-    QImage page_;
-    std::unique_ptr<RasterDevice> raster_;
+    std::unique_ptr<VectorDevice> page_;
     PaintState selected_;        // as the device context told it
     std::optional<RECT> band_;   // the band being drawn; none: the whole page
     int16_t nextBandRight_ = 0;

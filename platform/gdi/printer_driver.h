@@ -8,7 +8,7 @@
 
 #include "platform/gdi/gdi_types.h"
 
-class QImage;
+class QPainter;
 
 namespace gdi {
 
@@ -25,9 +25,12 @@ public:
     virtual ~PrinterOutput() = default;
 
     virtual PageGeometry geometry() const = 0;
-    // Hands the finished page over (the printable area at geometry()'s size);
-    // false when it cannot be spooled. The page is printed only at finish().
-    virtual bool spoolPage(const QImage& page, std::string_view documentName) = 0;
+    // Starts the page: the active painter it is drawn with, in device pixels
+    // from the printable area's top left; null when no page can be started.
+    virtual QPainter* startPage(std::string_view documentName) = 0;
+    // The page is complete and its painter no longer used; false when it
+    // cannot be spooled. The page is printed only at finish().
+    virtual bool spoolPage() = 0;
     // Ends the job: the spooled page is printed or written.
     virtual bool finish() = 0;
     // Drops the spooled page, if any; nothing is printed.

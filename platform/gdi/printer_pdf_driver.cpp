@@ -1,16 +1,17 @@
-// The "PDF" driver: the port is the path of the PDF file. The page is
-// 300 dpi on the system's paper, all of it printable. The page is written
-// into a temporary file beside the output when it is spooled (so a folder
-// that cannot be written or a full disk fails the job's last band) and
-// renamed over the output at ENDDOC: a job that is cancelled or fails leaves
-// an older file of that name as it was.
+// The "PDF" driver: the port is the path of the PDF file. The page is a
+// vector page of 300 device units per inch on the system's paper, all of it
+// printable. It is drawn into a scratch file of the system's temporary
+// folder, copied into a temporary file beside the output when it is spooled
+// (so a folder that cannot be written or a full disk fails the job's last
+// band) and renamed over the output at ENDDOC: a job that is cancelled or
+// fails leaves an older file of that name as it was.
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -43,28 +44,34 @@ public:
         return PageGeometry{pixels(millimetres.width()), pixels(millimetres.height()), POINT{0, 0}, kDotsPerInch};
     }
 
-    bool spoolPage(const QImage& page, std::string_view documentName) override
+    QPainter* startPage(std::string_view documentName) override
     {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&buffer);
-            writer.setResolution(kDotsPerInch);
-            writer.setPageSize(paper_);
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            writer.setTitle(QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size())));
-            writer.setCreator(QStringLiteral("Vantrel"));
-            QPainter painter;
-            if (!painter.begin(&writer))
-                return false;
-            // Deflate, not JPEG: the page's colours stay exact.
-            painter.setRenderHint(QPainter::LosslessImageRendering);
-            painter.drawImage(QPoint(0, 0), page);
-            if (!painter.end())
-                return false;
+        discard();
+        scratch_ = std::make_unique<QTemporaryFile>();
+        if (!scratch_->open())
+            return nullptr;
+        writer_ = std::make_unique<QPdfWriter>(scratch_.get());
+        writer_->setResolution(kDotsPerInch);
+        writer_->setPageSize(paper_);
+        writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer_->setTitle(QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size())));
+        writer_->setCreator(QStringLiteral("Vantrel"));
+        painter_ = std::make_unique<QPainter>();
+        if (!painter_->begin(writer_.get())) {
+            dropPage();
+            return nullptr;
         }
-        return writeTemporaryFile(bytes);
+        return painter_.get();
+    }
+
+    bool spoolPage() override
+    {
+        const bool painted = painter_ && painter_->end();
+        painter_.reset();
+        writer_.reset();  // writes the end of the file
+        const bool spooled = painted && scratch_->flush() && scratch_->seek(0) && writeTemporaryFile(*scratch_);
+        scratch_.reset();
+        return spooled;
     }
 
     bool finish() override
@@ -80,6 +87,7 @@ public:
 
     void discard() override
     {
+        dropPage();
         if (!temporaryPath_.empty())
             ::unlink(temporaryPath_.c_str());
         temporaryPath_.clear();
@@ -88,23 +96,37 @@ public:
     ~PdfPrinterOutput() override { discard(); }
 
 private:
-    // The bytes in a new file in the output's folder, flushed to disk, with
-    // the permissions of the file it will replace (or the usual ones).
-    bool writeTemporaryFile(const QByteArray& bytes)
+    void dropPage()
     {
-        discard();
+        painter_.reset();
+        writer_.reset();
+        scratch_.reset();
+    }
+
+    // The page's bytes in a new file in the output's folder, flushed to
+    // disk, with the permissions of the file it will replace (or the usual
+    // ones).
+    bool writeTemporaryFile(QIODevice& page)
+    {
+        if (!temporaryPath_.empty())
+            ::unlink(temporaryPath_.c_str());
+        temporaryPath_.clear();
         const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
         std::string pattern = ((folder.empty() ? "." : folder.string()) + "/.vantrel-print-XXXXXX");
         const int descriptor = ::mkstemp(pattern.data());
         if (descriptor < 0)
             return false;
         bool written = ::fchmod(descriptor, OutputMode()) == 0;
-        for (qsizetype done = 0; written && done < bytes.size();) {
-            const ssize_t count = ::write(descriptor, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-            if (count < 0 && errno == EINTR)
-                continue;
-            written = count > 0;
-            done += count > 0 ? count : 0;
+        char buffer[64 * 1024];
+        for (qint64 read; written && (read = page.read(buffer, sizeof buffer)) != 0;) {
+            written = read > 0;
+            for (qint64 done = 0; written && done < read;) {
+                const ssize_t count = ::write(descriptor, buffer + done, static_cast<size_t>(read - done));
+                if (count < 0 && errno == EINTR)
+                    continue;
+                written = count > 0;
+                done += count > 0 ? count : 0;
+            }
         }
         written = written && ::fsync(descriptor) == 0;
         written = ::close(descriptor) == 0 && written;
@@ -129,6 +151,10 @@ private:
     std::string path_;
     QPageSize paper_;
     std::string temporaryPath_;
+    // The page being drawn: the scratch file, the writer on it, the painter.
+    std::unique_ptr<QTemporaryFile> scratch_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
 };
 
 }  // namespace

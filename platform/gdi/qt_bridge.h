@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <memory>
+
 #include "platform/gdi/gdi_types.h"
 
 class QPaintDevice;
@@ -14,6 +16,9 @@ class QPaintDevice;
 // back buffer), which must outlive it; delete it with DeleteDC. The image is
 // converted to QImage::Format_RGB32 first if it has another format.
 HDC CreateImageDC(QImage* image);
+// A device context drawing into an image it shares with the caller (a
+// window's back buffer): the image lives as long as either holds it.
+HDC CreateImageDC(std::shared_ptr<QImage> image);
 
 // A bitmap holding a copy of the image (the title picture, for example).
 HBITMAP CreateBitmapFromImage(const QImage& image);
@@ -22,11 +27,11 @@ HBITMAP CreateBitmapFromImage(const QImage& image);
 QImage GetBitmapImage(HBITMAP bitmap);
 
 // A device context drawing vector shapes with QPainter into any paint
-// device (a PDF writer, a printer, an SVG generator), which must outlive it.
-// Painting ends with DeleteDC.
+// device (a PDF writer, a printer), which must outlive it. Painting ends
+// with DeleteDC.
 HDC CreatePaintDeviceDC(QPaintDevice* device);
 
 // The recording played back into an SVG picture of the recording's window
 // extent (or `fallbackSize` when it set none), at 96 device units per inch,
-// so the SVG carries its physical width and height.
+// so the SVG carries its physical width and height (see svg_picture.h).
 QByteArray RenderMetaFileToSvg(HMETAFILE metafile, QSize fallbackSize = QSize(640, 480));

@@ -1,15 +1,12 @@
 #include "platform/gdi/vector_device.h"
 
 #include <algorithm>
-#include <vector>
 
-#include <QBuffer>
 #include <QPainterPath>
-#include <QSvgGenerator>
+#include <QPolygonF>
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/metafile.h"
 #include "platform/gdi/qt_bridge.h"
 
 namespace gdi {
@@ -18,121 +15,133 @@ namespace {
 
 QColor ColorOf(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
-QRectF OrderedRect(const RECT& box)
+QRectF RectOf(const vector::BoxShape& shape)
 {
-    const int left = std::min(box.left, box.right), right = std::max(box.left, box.right);
-    const int top = std::min(box.top, box.bottom), bottom = std::max(box.top, box.bottom);
-    return QRectF(left, top, right - left, bottom - top);
+    return QRectF(QPointF(shape.left, shape.top), QPointF(shape.right, shape.bottom));
 }
 
-// The path through the centres of the box's border pixels.
-QRectF BorderPath(const QRectF& box) { return box.adjusted(0.5, 0.5, -0.5, -0.5); }
-
-QPointF Centre(POINT point) { return QPointF(point.x + 0.5, point.y + 0.5); }
+QPolygonF PolygonOf(std::span<const vector::Point> points)
+{
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const vector::Point& point : points) polygon << QPointF(point.x, point.y);
+    return polygon;
+}
 
 }  // namespace
 
-VectorDevice::VectorDevice(QPaintDevice* target) : painter_(std::make_unique<QPainter>(target))
+namespace {
+
+class OwnPainter final : public PaintTarget {
+public:
+    explicit OwnPainter(QPaintDevice* device) : painter_(device) {}
+    QPainter& painter() override { return painter_; }
+    bool end() override { return !painter_.isActive() || painter_.end(); }
+
+private:
+    QPainter painter_;
+};
+
+}  // namespace
+
+std::unique_ptr<PaintTarget> PainterOn(QPaintDevice* device) { return std::make_unique<OwnPainter>(device); }
+
+VectorDevice::VectorDevice(std::unique_ptr<PaintTarget> target)
+    : target_(std::move(target)), painter_(&target_->painter())
 {
-    painter_->setRenderHint(QPainter::Antialiasing, false);
 }
 
-VectorDevice::~VectorDevice()
+VectorDevice::VectorDevice(QPainter& painter) : painter_(&painter) {}
+
+VectorDevice::~VectorDevice() { end(); }
+
+bool VectorDevice::end()
 {
-    if (painter_->isActive()) painter_->end();
+    if (!ended_) ended_ = !target_ || target_->end();
+    return *ended_;
 }
 
 void VectorDevice::clipSelected(HRGN, const std::optional<RECT>& box)
 {
     state_.clip = box;
-    if (box)
-        painter_->setClipRect(OrderedRect(*box));
-    else
+    if (!box) {
         painter_->setClipping(false);
+        return;
+    }
+    const int left = std::min(box->left, box->right), right = std::max(box->left, box->right);
+    const int top = std::min(box->top, box->bottom), bottom = std::max(box->top, box->bottom);
+    painter_->setClipRect(QRectF(left, top, right - left, bottom - top));
 }
 
-void VectorDevice::useOutline()
+void VectorDevice::usePaint(const std::optional<COLORREF>& fill, const std::optional<COLORREF>& stroke, int width,
+                            Qt::PenJoinStyle join)
 {
-    QPen pen(ColorOf(state_.pen.lopnColor));
-    pen.setWidth(state_.penWidth());
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(state_.thinPen() ? Qt::MiterJoin : Qt::RoundJoin);
-    painter_->setPen(state_.drawsOutline() ? pen : QPen(Qt::NoPen));
-    painter_->setBrush(Qt::NoBrush);
+    // Set only when they change: a painter takes every new brush or pen for
+    // a change, and a PDF page then repeats the colour before every shape.
+    const QBrush brush = fill ? QBrush(ColorOf(*fill)) : QBrush(Qt::NoBrush);
+    if (painter_->brush() != brush) painter_->setBrush(brush);
+    const QPen pen = stroke ? QPen(QBrush(ColorOf(*stroke)), width, Qt::SolidLine, Qt::FlatCap, join) : QPen(Qt::NoPen);
+    if (painter_->pen() != pen) painter_->setPen(pen);
 }
 
-void VectorDevice::useFill()
+void VectorDevice::strokeLine(std::span<const POINT> points, Qt::PenJoinStyle join)
 {
-    painter_->setPen(Qt::NoPen);
-    painter_->setBrush(state_.fills() ? QBrush(ColorOf(state_.brush.lbColor)) : QBrush(Qt::NoBrush));
+    vector::StrokeLine(points, state_.thinPen(), points_);
+    usePaint(std::nullopt, state_.pen.lopnColor, state_.penWidth(), join);
+    painter_->drawPolyline(PolygonOf(points_));
 }
 
 void VectorDevice::lineTo(POINT from, POINT to)
 {
-    if (!state_.drawsOutline()) return;
-    useOutline();
-    painter_->drawLine(Centre(from), Centre(to));
+    if (!state_.drawsOutline() || (from.x == to.x && from.y == to.y)) return;
+    const POINT line[2] = {from, to};
+    strokeLine(line, Qt::RoundJoin);  // one segment: no join
 }
 
 void VectorDevice::rectangle(const RECT& box)
 {
-    const QRectF rect = OrderedRect(box);
-    if (rect.isEmpty()) return;
-    if (state_.fills()) {
-        useFill();
-        painter_->drawRect(rect);
-    }
-    if (state_.drawsOutline()) {
-        useOutline();
-        painter_->drawRect(BorderPath(rect));
-    }
+    const auto shape = vector::RectangleShape(box, state_);
+    if (!shape) return;
+    usePaint(shape->fill, shape->stroke, shape->strokeWidth, Qt::MiterJoin);
+    painter_->drawRect(RectOf(*shape));
 }
 
 void VectorDevice::ellipse(const RECT& box)
 {
-    const QRectF rect = OrderedRect(box);
-    if (rect.isEmpty()) return;
-    if (state_.fills()) {
-        useFill();
-        painter_->drawEllipse(rect);
-    }
-    if (state_.drawsOutline()) {
-        useOutline();
-        painter_->drawEllipse(BorderPath(rect));
-    }
+    const auto shape = vector::EllipseShape(box, state_);
+    if (!shape) return;
+    usePaint(shape->fill, shape->stroke, shape->strokeWidth, Qt::MiterJoin);
+    painter_->drawEllipse(RectOf(*shape));
 }
 
-void VectorDevice::polygon(std::span<const POINT> points)
+void VectorDevice::polygon(std::span<const POINT> corners)
 {
-    QPolygonF area, outline;
-    for (const POINT& point : points) {
-        area << QPointF(point.x, point.y);
-        outline << Centre(point);
-    }
-    if (state_.fills()) {
-        useFill();
+    if (state_.fills() && corners.size() >= 3) {
+        QPolygonF area;
+        for (const POINT& corner : corners) area << QPointF(corner.x, corner.y);
+        usePaint(state_.brush.lbColor, std::nullopt, 1, Qt::MiterJoin);
         painter_->drawPolygon(area, Qt::OddEvenFill);
     }
-    if (state_.drawsOutline()) {
-        useOutline();
-        painter_->drawPolygon(outline, Qt::OddEvenFill);
+    if (!state_.drawsOutline() || corners.size() < 2) return;
+    QPolygonF outline;
+    for (const POINT& corner : corners) {
+        const vector::Point centre = vector::Centre(corner);
+        outline << QPointF(centre.x, centre.y);
     }
+    usePaint(std::nullopt, state_.pen.lopnColor, state_.penWidth(), Qt::RoundJoin);
+    painter_->drawPolygon(outline, Qt::OddEvenFill);
 }
 
 void VectorDevice::polyline(std::span<const POINT> points)
 {
-    if (!state_.drawsOutline()) return;
-    QPolygonF line;
-    for (const POINT& point : points) line << Centre(point);
-    useOutline();
-    painter_->drawPolyline(line);
+    if (!state_.drawsOutline() || points.size() < 2) return;
+    strokeLine(points, Qt::RoundJoin);
 }
 
 bool VectorDevice::blit(POINT destination, const QImage& source, int sourceX, int sourceY, int width,
                         int height)
 {
-    painter_->drawImage(QPointF(destination.x, destination.y), source,
-                        QRectF(sourceX, sourceY, width, height));
+    painter_->drawImage(QPointF(destination.x, destination.y), source, QRectF(sourceX, sourceY, width, height));
     return true;
 }
 
@@ -141,25 +150,6 @@ bool VectorDevice::blit(POINT destination, const QImage& source, int sourceX, in
 HDC CreatePaintDeviceDC(QPaintDevice* device)
 {
     if (!device) return HDC{};
-    auto vector = std::make_unique<gdi::VectorDevice>(device);
+    auto vector = std::make_unique<gdi::VectorDevice>(gdi::PainterOn(device));
     return gdi::AddDeviceContext(gdi::DeviceKind::Vector, std::move(vector));
-}
-
-QByteArray RenderMetaFileToSvg(HMETAFILE metafile, QSize fallbackSize)
-{
-    const std::optional<POINT> extent = GetMetaFileWindowExt(metafile);
-    const QSize size = extent && extent->x > 0 && extent->y > 0 ? QSize(extent->x, extent->y) : fallbackSize;
-    QByteArray svg;
-    QBuffer buffer(&svg);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(96);  // one device unit = one screen pixel
-    generator.setTitle(QStringLiteral("Vantrel chart"));
-    const HDC dc = CreatePaintDeviceDC(&generator);
-    if (!dc) return {};
-    const bool played = PlayMetaFile(dc, metafile);
-    DeleteDC(dc);  // ends the painter, which writes the closing tags
-    return played ? svg : QByteArray();
 }

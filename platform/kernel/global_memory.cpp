@@ -1,9 +1,9 @@
 #include "platform/kernel/global_memory.h"
 
+#include "platform/kernel/handle_table.h"
+
 #include <cstdlib>
-#include <limits>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -12,12 +12,14 @@ struct FreeDeleter {
 };
 
 struct Block {
-    std::unique_ptr<void, FreeDeleter> memory;  // null = free slot
+    std::unique_ptr<void, FreeDeleter> memory;
     int lockCount = 0;
 };
 
-// Slot i holds handle i + 1; freed slots are taken again lowest first.
-std::vector<Block> blocks;
+// Lowest free first: a new document's columns get the handles 1, 2, 3 ...
+// again. HGLOBAL is the bare number the program stores in its records, so
+// blocks carry no generation check.
+HandleTable<struct GlobalBlockKind, Block, SlotReuse::LowestFreeFirst> blocks("memory block");
 int allocsUntilFailure = 0;
 int locksUntilFailure = 0;
 
@@ -29,13 +31,7 @@ bool HookFires(int& callsUntilFailure)
     return --callsUntilFailure == 0;
 }
 
-Block* Find(HGLOBAL handle)
-{
-    if (handle == 0 || handle > blocks.size())
-        return nullptr;
-    Block& block = blocks[handle - 1];
-    return block.memory ? &block : nullptr;
-}
+Block* Find(HGLOBAL handle) { return blocks.find(Handle<GlobalBlockKind>(handle)); }
 
 }  // namespace
 
@@ -43,19 +39,11 @@ HGLOBAL GlobalAlloc(UINT /*flags*/, DWORD bytes)
 {
     if (HookFires(allocsUntilFailure))
         return 0;
-    size_t slot = 0;
-    while (slot < blocks.size() && blocks[slot].memory)
-        ++slot;
-    if (slot >= std::numeric_limits<HGLOBAL>::max())
-        return 0;
     // calloc gives the zero fill, and large blocks come as fresh zero pages.
     std::unique_ptr<void, FreeDeleter> memory{std::calloc(bytes == 0 ? 1 : bytes, 1)};
     if (!memory)
         return 0;
-    if (slot == blocks.size())
-        blocks.emplace_back();
-    blocks[slot] = Block{std::move(memory), 0};
-    return static_cast<HGLOBAL>(slot + 1);
+    return blocks.add(Block{std::move(memory), 0}).value;
 }
 
 void* GlobalLock(HGLOBAL handle)
@@ -77,11 +65,7 @@ bool GlobalUnlock(HGLOBAL handle)
 
 HGLOBAL GlobalFree(HGLOBAL handle)
 {
-    Block* block = Find(handle);
-    if (!block)
-        return handle;
-    *block = Block{};
-    return 0;
+    return blocks.remove(Handle<GlobalBlockKind>(handle)) ? 0 : handle;
 }
 
 int GlobalLockCount(HGLOBAL handle)
@@ -90,13 +74,13 @@ int GlobalLockCount(HGLOBAL handle)
     return block ? block->lockCount : 0;
 }
 
-int GlobalBlockCount()
-{
-    int count = 0;
-    for (const Block& block : blocks)
-        count += block.memory ? 1 : 0;
-    return count;
-}
+int GlobalBlockCount() { return static_cast<int>(blocks.liveCount()); }
 
 void FailNthGlobalAlloc(int n) { allocsUntilFailure = n; }
 void FailNthGlobalLock(int n) { locksUntilFailure = n; }
+
+void ResetGlobalMemoryHooks()
+{
+    FailNthGlobalAlloc(0);
+    FailNthGlobalLock(0);
+}

@@ -28,3 +28,6 @@ int GlobalBlockCount();
 // one). 0 turns the failure off. Each hook fires once.
 void FailNthGlobalAlloc(int n);
 void FailNthGlobalLock(int n);
+
+// Turns both test hooks off, as at program start.
+void ResetGlobalMemoryHooks();

@@ -58,7 +58,7 @@ int RunDesktopProgram(int argc, char** argv, const std::function<int(std::span<c
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     QApplication application(argc, argv);
     QApplication::setApplicationName("vantrel");
-    QApplication::setApplicationDisplayName("Vantrel");
+    // No display name: the desktop would add it to every window's caption.
     QApplication::setDesktopFileName("vantrel");
     user::EnsureProgramResources();
     QApplication::setWindowIcon(QIcon(":/vantrel/chart_icon.png"));

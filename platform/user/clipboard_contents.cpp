@@ -2,7 +2,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_records.h"
+#include "platform/gdi/metafile/metafile_records.h"
 #include "platform/gdi/qt_bridge.h"
 
 #include <QBuffer>

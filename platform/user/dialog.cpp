@@ -1,18 +1,25 @@
 #include "platform/user/dialog.h"
 
+#include "platform/user/dialog_control_order.h"
+#include "platform/user/dialog_messages.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/resource_types.h"
 #include "platform/user/window.h"
 #include "platform/user/window_records.h"
+#include "platform/user/window_styles.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <utility>
 
 namespace {
 
@@ -72,8 +79,47 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
     }
     widget->setGeometry(PixelRect(control.x, control.y, control.width, control.height));
     if (control.kind == ControlKind::GroupBox) widget->lower();
+    // Tab and Shift+Tab visit the tab stops in template order (the order the
+    // widgets are made in); other controls take the focus only when clicked.
+    if (widget->focusPolicy() != Qt::NoFocus)
+        widget->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     return widget;
 }
+
+// An edit box is known by the static text before it: a screen reader says
+// that text, and the text's mnemonic (Alt+letter) puts the focus in the box.
+void NameByLabel(QWidget& edit, QLabel* label)
+{
+    if (!label) return;
+    label->setBuddy(&edit);
+    edit.setAccessibleName(label->text().remove(QLatin1Char('&')).simplified());
+}
+
+// Arrow keys on a radio button are the dialog manager's (they move within
+// the button's group), not Qt's, which would walk every control.
+class RadioArrowKeys final : public QObject {
+public:
+    RadioArrowKeys(HWND button, QObject* parent) : QObject(parent), button_(button) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const uint16_t virtualKey = user::VirtualKeyFromQt(key->key());
+        const bool arrow = virtualKey == VK_LEFT || virtualKey == VK_RIGHT || virtualKey == VK_UP || virtualKey == VK_DOWN;
+        if (!arrow || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+        MSG message;
+        message.hwnd = button_;
+        message.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
+        message.wParam = virtualKey;
+        user::PostInputMessage(message);
+        return true;
+    }
+
+private:
+    HWND button_;
+};
 
 // Radio buttons next to each other in the template form one group, unless
 // one of them starts a new group with WS_GROUP.
@@ -84,9 +130,17 @@ uint16_t NextButtonGroup(const ControlTemplate& control, const ControlTemplate* 
     return continues ? group : static_cast<uint16_t>(group + 1);
 }
 
-HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure)
+QWidget* OwnerFrame(HWND owner)
 {
-    user::WindowRecord& record = user::AddWindowRecord();
+    user::WindowRecord* record = user::FindWindowRecord(owner);
+    return record ? record->frame.get() : nullptr;
+}
+
+HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure, bool modal)
+{
+    user::WindowRecord* made = user::AddWindowRecord();
+    if (!made) return HWND{};
+    user::WindowRecord& record = *made;
     const HWND dialog = record.handle;
     record.dialogProcedure = procedure;
     record.style = layout.style;
@@ -97,21 +151,48 @@ HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure)
     ClientToScreen(owner, &origin);
     record.frame->move(origin.x + layout.x * kPixelsPerDialogUnit, origin.y + layout.y * kPixelsPerDialogUnit);
 
+    // Keys that reach no control are the dialog's (Return, Esc, Tab).
+    record.frame->setFocusPolicy(Qt::NoFocus);
+    user::ApplyWindowStyle(*record.frame, layout.style, {.dialog = true, .modal = modal}, OwnerFrame(owner));
+
     QWidget* client = record.frame->client();
     const ControlTemplate* previous = nullptr;
+    QLabel* lastLabel = nullptr;
     uint16_t group = 0;
     for (const ControlTemplate& control : layout.controls) {
         group = NextButtonGroup(control, previous, group);
         previous = &control;
-        user::WindowRecord& controlRecord = user::AddWindowRecord();
+        user::WindowRecord* madeControl = user::AddWindowRecord();
+        if (!madeControl) {
+            DestroyWindow(dialog);
+            return HWND{};
+        }
+        user::WindowRecord& controlRecord = *madeControl;
         controlRecord.parent = dialog;
         controlRecord.controlId = control.id;
         controlRecord.style = control.style;
         controlRecord.buttonGroup = group;
         controlRecord.control = MakeControl(control, client);
+        if (auto* label = qobject_cast<QLabel*>(controlRecord.control)) lastLabel = label;
+        if (control.kind == ControlKind::Edit) NameByLabel(*controlRecord.control, std::exchange(lastLabel, nullptr));
+        if (control.kind == ControlKind::RadioButton)
+            controlRecord.control->installEventFilter(new RadioArrowKeys(controlRecord.handle, controlRecord.control));
         user::ConnectControlNotifications(controlRecord, dialog);
     }
+    user::UseClassicPalette(*record.frame);
     return dialog;
+}
+
+// A procedure that answers WM_INITDIALOG with non-zero leaves the focus to
+// the dialog: its first tab stop. Zero means it placed the focus itself.
+void InitializeDialog(HWND dialog)
+{
+    if (!SendMessage(dialog, WM_INITDIALOG, 0, 0)) return;
+    for (const user::WindowRecord* control : user::DialogControls(dialog))
+        if ((control->style & WS_TABSTOP) && control->control->isEnabled()) {
+            control->control->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void EnableOwner(HWND owner, bool enabled)
@@ -148,9 +229,10 @@ int16_t DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGP
 int16_t DialogBoxIndirect(HINSTANCE, const DialogTemplate& layout, HWND owner, DLGPROC procedure)
 {
     if (!procedure) return -1;
-    const HWND dialog = MakeDialog(layout, owner, procedure);
+    const HWND dialog = MakeDialog(layout, owner, procedure, true);
+    if (!dialog) return -1;
     EnableOwner(owner, false);
-    SendMessage(dialog, WM_INITDIALOG, 0, 0);
+    InitializeDialog(dialog);
     if (user::WindowRecord* record = user::FindWindowRecord(dialog); record && !record->dialogEnded) {
         ShowWindow(dialog, SW_SHOW);
         if (Hook()) Hook()(dialog);
@@ -163,6 +245,8 @@ int16_t DialogBoxIndirect(HINSTANCE, const DialogTemplate& layout, HWND owner, D
             PostQuitMessage(static_cast<int16_t>(message.wParam));  // the main loop ends too
             break;
         }
+        // Keys for the dialog are its dialog manager's first.
+        if (IsDialogMessage(dialog, &message)) continue;
         TranslateMessage(&message);
         DispatchMessage(&message);
     }
@@ -177,8 +261,9 @@ HWND CreateDialog(HINSTANCE, const char* templateName, HWND owner, DLGPROC proce
 {
     const DialogTemplate* layout = FindDialogTemplate(templateName ? templateName : "");
     if (!layout || !procedure) return HWND{};
-    const HWND dialog = MakeDialog(*layout, owner, procedure);
-    SendMessage(dialog, WM_INITDIALOG, 0, 0);
+    const HWND dialog = MakeDialog(*layout, owner, procedure, false);
+    if (!dialog) return HWND{};
+    InitializeDialog(dialog);
     if (IsWindow(dialog)) ShowWindow(dialog, SW_SHOW);
     return dialog;
 }

@@ -1,5 +1,6 @@
 #include "platform/user/menu.h"
 
+#include "platform/kernel/handle_table.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/resource_types.h"
 #include "platform/user/window.h"
@@ -31,28 +32,24 @@ struct MenuRecord {
     QPointer<QWidget> container;       // where its items' actions live (popup or menu bar)
 };
 
-std::vector<std::unique_ptr<MenuRecord>>& Menus()
+// Lowest free first, as windows: a menu's handle travels in messages and
+// tests, and stays small. Each record stays where it is while the table grows.
+using MenuTable = HandleTable<MenuHandleKind, std::unique_ptr<MenuRecord>, SlotReuse::LowestFreeFirst>;
+
+MenuTable& Menus()
 {
-    static std::vector<std::unique_ptr<MenuRecord>> menus;
+    static MenuTable menus("menu");
     return menus;
 }
 
 MenuRecord* Find(HMENU menu)
 {
-    auto& menus = Menus();
-    if (menu.value == 0 || menu.value > menus.size()) return nullptr;
-    return menus[menu.value - 1].get();
+    std::unique_ptr<MenuRecord>* record = Menus().find(menu);
+    return record ? record->get() : nullptr;
 }
 
-HMENU NewMenu()
-{
-    auto& menus = Menus();
-    size_t index = 0;
-    while (index < menus.size() && menus[index]) ++index;
-    if (index == menus.size()) menus.emplace_back();
-    menus[index] = std::make_unique<MenuRecord>();
-    return HMENU(static_cast<uint16_t>(index + 1));
-}
+// No handle when every menu handle is in use.
+HMENU NewMenu() { return Menus().add(std::make_unique<MenuRecord>()); }
 
 // The desktop shows "\b" as the gap before the right-aligned part.
 QString DesktopText(const std::string& text)
@@ -170,13 +167,20 @@ MenuItem* Locate(HMENU menu, uint16_t item, uint16_t flags, HMENU* holder = null
 HMENU BuildMenu(std::span<const MenuItemTemplate> items, HMENU parent)
 {
     const HMENU menu = NewMenu();
+    if (!menu) return HMENU{};
     Find(menu)->parent = parent;
     for (const MenuItemTemplate& entry : items) {
         MenuItem item;
         item.flags = entry.flags;
         item.id = entry.id;
         item.text = entry.text ? entry.text : "";
-        if (entry.flags & MF_POPUP) item.popup = BuildMenu(entry.popup, menu);
+        if (entry.flags & MF_POPUP) {
+            item.popup = BuildMenu(entry.popup, menu);
+            if (!item.popup) {  // out of handles: no half-built menu
+                DestroyMenu(menu);
+                return HMENU{};
+            }
+        }
         Find(menu)->items.push_back(std::move(item));
     }
     return menu;
@@ -204,7 +208,7 @@ QAction* MenuItemAction(HMENU menu, int16_t position)
     return record->items[static_cast<size_t>(position)].action;
 }
 
-void DestroyAllMenus() { Menus().clear(); }
+void DestroyAllMenus() { Menus().reset(); }
 
 }  // namespace user
 
@@ -220,7 +224,7 @@ bool DestroyMenu(HMENU menu)
     if (!record) return false;
     for (MenuItem& item : record->items)
         if (item.flags & MF_POPUP) DestroyMenu(item.popup);
-    Menus()[menu.value - 1].reset();
+    Menus().remove(menu);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/user/message_box.h"
 
 #include "platform/user/window_records.h"
+#include "platform/user/window_styles.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -47,6 +48,7 @@ int16_t MessageBox(HWND owner, const char* text, const char* caption, uint16_t t
     }
     for (const Choice& choice : choices) box.addButton(choice.button);
     box.setDefaultButton(choices.front().button);
+    user::UseClassicPalette(box);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const Choice& choice : choices)
         if (choice.button == pressed) return choice.result;

@@ -9,40 +9,37 @@
 namespace {
 
 // Brings the back buffer to the client area's size. Only while no device
-// context draws into it: a resize during a drawing waits for the next one.
+// context shares it: a resize during a drawing waits for the next one.
 void FitBackBuffer(user::WindowRecord& record)
 {
     const QSize size = user::ClientArea(record).size();
-    if (record.openDeviceContexts > 0 || record.backBuffer.size() == size) return;
+    QImage& pixels = *record.backBuffer;
+    if (record.backBuffer.use_count() > 1 || pixels.size() == size) return;
     QImage resized(size, QImage::Format_RGB32);
     if (resized.isNull()) {
-        record.backBuffer = QImage();
+        pixels = QImage();
         return;
     }
     resized.fill(QColor(192, 192, 192));
-    if (!record.backBuffer.isNull()) {
+    if (!pixels.isNull()) {
         QPainter copier(&resized);
-        copier.drawImage(QPoint(0, 0), record.backBuffer);
+        copier.drawImage(QPoint(0, 0), pixels);
     }
-    record.backBuffer = std::move(resized);
+    pixels = std::move(resized);
 }
 
 HDC OpenBackBuffer(user::WindowRecord& record)
 {
     FitBackBuffer(record);
-    if (record.backBuffer.isNull()) return HDC{};
-    const HDC dc = CreateImageDC(&record.backBuffer);
-    if (dc) ++record.openDeviceContexts;
-    return dc;
+    if (record.backBuffer->isNull()) return HDC{};
+    return CreateImageDC(record.backBuffer);
 }
 
 void CloseBackBuffer(user::WindowRecord* record, HDC dc)
 {
     if (!dc) return;
     DeleteDC(dc);
-    if (!record) return;
-    if (record->openDeviceContexts > 0) --record->openDeviceContexts;
-    if (record->frame) record->frame->client()->update();
+    if (record && record->frame) record->frame->client()->update();
 }
 
 RECT ToRect(const QRect& area)

@@ -20,7 +20,7 @@ QWidget* WindowClientWidget(HWND window)
 QImage WindowBackBuffer(HWND window)
 {
     user::WindowRecord* record = user::FindWindowRecord(window);
-    return record ? record->backBuffer : QImage();
+    return record ? *record->backBuffer : QImage();
 }
 
 QAction* MenuItemAction(HMENU menu, int16_t position) { return user::MenuItemAction(menu, position); }
@@ -28,10 +28,7 @@ QAction* MenuItemAction(HMENU menu, int16_t position) { return user::MenuItemAct
 void ResetWindowLayer()
 {
     WinHelp(HWND{}, nullptr, HELP_QUIT, 0);
-    // Controls first: their widgets belong to their dialogs' frames.
-    for (auto& slot : user::WindowRecordSlots())
-        if (slot && slot->parent) slot.reset();
-    for (auto& slot : user::WindowRecordSlots()) slot.reset();
+    user::ResetWindowRecords();
     user::DestroyAllMenus();
     user::UnregisterAllClasses();
     user::ResetMessageQueue();

@@ -6,24 +6,15 @@
 
 #include "platform/gdi/gdi_types.h"
 
-// Handles are 16-bit slot numbers; 0 is "none". Each kind has its own type so
-// that a menu cannot be passed where a window is meant.
-template <class Kind>
-struct UserHandle {
-    uint16_t value = 0;
-
-    constexpr UserHandle() = default;
-    constexpr explicit UserHandle(uint16_t handleValue) : value(handleValue) {}
-    constexpr explicit operator bool() const { return value != 0; }
-    friend constexpr bool operator==(UserHandle, UserHandle) = default;
-};
-
-using HWND = UserHandle<struct WindowHandleKind>;
-using HMENU = UserHandle<struct MenuHandleKind>;
-using HACCEL = UserHandle<struct AcceleratorHandleKind>;
-using HINSTANCE = UserHandle<struct InstanceHandleKind>;
-using HICON = UserHandle<struct IconHandleKind>;
-using HCURSOR = UserHandle<struct CursorHandleKind>;
+// Handles are slots in the window layer's tables (platform/kernel/handle.h);
+// each kind has its own type so that a menu cannot be passed where a window
+// is meant.
+using HWND = Handle<struct WindowHandleKind>;
+using HMENU = Handle<struct MenuHandleKind>;
+using HACCEL = Handle<struct AcceleratorHandleKind>;
+using HINSTANCE = Handle<struct InstanceHandleKind>;
+using HICON = Handle<struct IconHandleKind>;
+using HCURSOR = Handle<struct CursorHandleKind>;
 
 using WPARAM = uint16_t;
 using LPARAM = int32_t;

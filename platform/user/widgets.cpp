@@ -112,7 +112,7 @@ void ClientWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const WindowRecord* record = FindWindowRecord(window_);
-    const QImage* pixels = record ? &record->backBuffer : nullptr;
+    const QImage* pixels = record ? record->backBuffer.get() : nullptr;
     // What the back buffer does not cover yet (the window just grew) stays
     // light grey until the queue's paint reaches it.
     if (!pixels || pixels->width() < width() || pixels->height() < height())

@@ -2,6 +2,7 @@
 
 #include "platform/user/menu.h"
 #include "platform/user/window_records.h"
+#include "platform/user/window_styles.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -72,7 +73,9 @@ HWND CreateWindow(const char* className, const char* title, uint32_t style, int1
     if (found == Classes().end()) return HWND{};
     const ClassRecord& windowClass = found->second;
 
-    user::WindowRecord& record = user::AddWindowRecord();
+    user::WindowRecord* made = user::AddWindowRecord();
+    if (!made) return HWND{};
+    user::WindowRecord& record = *made;
     const HWND window = record.handle;
     record.procedure = windowClass.windowClass.lpfnWndProc;
     record.style = style;
@@ -93,6 +96,7 @@ HWND CreateWindow(const char* className, const char* title, uint32_t style, int1
     }
     record.frame->setClientSize(client);
     if (x != CW_USEDEFAULT) record.frame->move(x, y);
+    user::ApplyWindowStyle(*record.frame, style, {}, nullptr);
 
     if (SendMessage(window, WM_CREATE, 0, 0) == -1) {
         DestroyWindow(window);
@@ -142,7 +146,8 @@ bool ShowWindow(HWND window, int16_t showCommand)
         record->frame->raise();
         record->frame->activateWindow();
     }
-    record->frame->setFocus();
+    // A dialog keeps the focus its procedure or the dialog manager gave.
+    if (!record->frame->focusWidget()) record->frame->setFocus();
     if (record->invalid.isEmpty() && !wasVisible) record->invalid = user::ClientArea(*record);
     return wasVisible;
 }
@@ -238,4 +243,10 @@ void SetWindowText(HWND window, const char* text)
     if (!record) return;
     const QString value = QString::fromLocal8Bit(text ? text : "");
     if (record->frame) record->frame->setWindowTitle(value);
+}
+
+void SetClientAccessibleName(HWND window, const char* name)
+{
+    user::WindowRecord* record = user::FindWindowRecord(window);
+    if (record && record->frame) record->frame->client()->setAccessibleName(QString::fromLocal8Bit(name ? name : ""));
 }

@@ -53,3 +53,7 @@ LRESULT SendMessage(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam)
 bool PostMessage(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam);
 
 void SetWindowText(HWND window, const char* text);
+
+// Names the window's client area for assistive technology (what a screen
+// reader says for it).
+void SetClientAccessibleName(HWND window, const char* name);

@@ -3,43 +3,38 @@
 #include <vector>
 
 namespace user {
-namespace {
 
-// Slot i holds handle i + 1; freed records are reused lowest first.
-std::vector<std::unique_ptr<WindowRecord>>& Slots()
+WindowRecordTable& WindowRecords()
 {
-    static std::vector<std::unique_ptr<WindowRecord>> records;
+    static WindowRecordTable records("window");
     return records;
 }
 
-}  // namespace
-
 WindowRecord* FindWindowRecord(HWND window)
 {
-    auto& records = Slots();
-    if (window.value == 0 || window.value > records.size()) return nullptr;
-    return records[window.value - 1].get();
+    std::unique_ptr<WindowRecord>* record = WindowRecords().find(window);
+    return record ? record->get() : nullptr;
 }
 
-WindowRecord& AddWindowRecord()
+WindowRecord* AddWindowRecord()
 {
-    auto& records = Slots();
-    size_t index = 0;
-    while (index < records.size() && records[index]) ++index;
-    if (index == records.size()) records.emplace_back();
-    records[index] = std::make_unique<WindowRecord>();
-    records[index]->handle = HWND(static_cast<uint16_t>(index + 1));
-    return *records[index];
+    const HWND handle = WindowRecords().add(std::make_unique<WindowRecord>());
+    WindowRecord* record = FindWindowRecord(handle);
+    if (record) record->handle = handle;
+    return record;
 }
 
-void RemoveWindowRecord(HWND window)
+void RemoveWindowRecord(HWND window) { WindowRecords().remove(window); }
+
+void ResetWindowRecords()
 {
-    auto& records = Slots();
-    if (window.value == 0 || window.value > records.size()) return;
-    records[window.value - 1].reset();
+    std::vector<HWND> controls;
+    WindowRecords().forEach([&controls](HWND handle, std::unique_ptr<WindowRecord>& record) {
+        if (record->parent) controls.push_back(handle);
+    });
+    for (HWND control : controls) RemoveWindowRecord(control);
+    WindowRecords().reset();
 }
-
-std::span<std::unique_ptr<WindowRecord>> WindowRecordSlots() { return Slots(); }
 
 QRect ClientArea(const WindowRecord& record)
 {

@@ -2,6 +2,7 @@
 // Inside the window layer: the records behind window handles and the desktop
 // widgets that stand for them.
 
+#include "platform/kernel/handle_table.h"
 #include "platform/user/user_types.h"
 
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <span>
 #include <string>
 
 class QAction;
@@ -69,8 +69,9 @@ struct WindowRecord {
     uint16_t controlId = 0;
     uint16_t buttonGroup = 0;            // radio buttons: those of one group share it
     HMENU menu;
-    QImage backBuffer;  // the client area's pixels
-    int openDeviceContexts = 0;
+    // The client area's pixels, shared with the device contexts drawing into
+    // it: while one does, it is not resized.
+    std::shared_ptr<QImage> backBuffer = std::make_shared<QImage>();
     QRect invalid;      // the area waiting to be painted (empty: none)
     bool destroying = false;
     // Dialogs: set by EndDialog.
@@ -78,21 +79,25 @@ struct WindowRecord {
     int16_t dialogResult = 0;
 };
 
+// Window handles are taken lowest free first: the program and its tests
+// see small, repeatable numbers (a control's handle travels in WM_COMMAND).
+// Each record stays where it is while the table grows.
+using WindowRecordTable = HandleTable<WindowHandleKind, std::unique_ptr<WindowRecord>, SlotReuse::LowestFreeFirst>;
+WindowRecordTable& WindowRecords();
+
 WindowRecord* FindWindowRecord(HWND window);
-// A new record with a fresh handle.
-WindowRecord& AddWindowRecord();
+// A new record with a fresh handle; nullptr when every handle is in use.
+WindowRecord* AddWindowRecord();
 void RemoveWindowRecord(HWND window);
 // Calls fn for every live record (not re-entrant with Add/Remove).
 template <class Fn>
-void ForEachWindowRecord(Fn&& fn);
-std::span<std::unique_ptr<WindowRecord>> WindowRecordSlots();
-
-template <class Fn>
 void ForEachWindowRecord(Fn&& fn)
 {
-    for (auto& slot : WindowRecordSlots())
-        if (slot) fn(*slot);
+    WindowRecords().forEach([&fn](HWND, std::unique_ptr<WindowRecord>& record) { fn(*record); });
 }
+// Every record gone: controls first, since their widgets belong to their
+// dialogs' frames.
+void ResetWindowRecords();
 
 // The whole client area of the window.
 QRect ClientArea(const WindowRecord& record);

@@ -4,6 +4,8 @@
 #include "data/open_data_file.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/qt_bridge.h"
+#include "platform/user/accelerator.h"
+#include "platform/user/dialog.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/qt_user_bridge.h"
 #include "platform/user/resource_loading.h"
@@ -12,6 +14,7 @@
 #include "render/render_chart.h"
 #include "tests/app/window_program_fixture.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -108,6 +111,85 @@ TEST_F(WindowProgramTest, AKeyForAnotherWindowDoesNotStopThePaint)
     InvalidateRect(mainWindow, nullptr, false);
     RunPendingMessages();
     EXPECT_EQ(Shown(), Rendered(Shown().size()));
+}
+
+}  // namespace
+
+namespace {
+
+void PostKey(QWidget* widget, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text = {})
+{
+    QCoreApplication::postEvent(widget, new QKeyEvent(type, key, modifiers, text));
+}
+
+TEST_F(WindowProgramTest, AKeyPressBehindTheReleasesOfTheAcceleratorStopsTheDrawingItStarted)
+{
+    Start({WriteDataFile("long.dat", 4, 2000)});
+    const QSize size = Shown().size();
+    const int16_t columnCount = layout.columnCount;
+    layout.columnCount = 0;
+    const QImage backgroundsOnly = Rendered(size);
+    layout.columnCount = columnCount;
+
+    // Ctrl+L goes down and runs its command, which asks for a paint.
+    QWidget* frame = WindowWidget(mainWindow);
+    PostKey(frame, QEvent::KeyPress, Qt::Key_L, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents();
+    MSG key;
+    ASSERT_TRUE(PeekMessage(&key, mainWindow, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+    TranslateMessage(&key);  // Ctrl+L types character 12, the accelerator
+    MSG typed;
+    ASSERT_TRUE(PeekMessage(&typed, mainWindow, WM_CHAR, WM_CHAR, PM_REMOVE));
+    ASSERT_TRUE(TranslateAccelerator(mainWindow, accelTable, &typed));
+    ASSERT_EQ(currentKind, ChartKind::Line);
+    ASSERT_NE(Rendered(size), backgroundsOnly);  // what an uncut paint shows
+    // Its keys come up only once the paint is drawing, and the user presses
+    // another key to stop it: the press waits behind the two releases.
+    PostKey(frame, QEvent::KeyRelease, Qt::Key_L, Qt::ControlModifier);
+    PostKey(frame, QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    PostKey(frame, QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    MSG paint;
+    paint.hwnd = mainWindow;
+    paint.message = WM_PAINT;
+    DispatchMessage(&paint);
+    // The first row's poll found the press: not one row of the 2000 drawn.
+    EXPECT_EQ(Shown(), backgroundsOnly);
+    // The press stayed in the queue for the window.
+    EXPECT_TRUE(PeekMessage(&key, mainWindow, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
+    EXPECT_EQ(key.wParam, 'X');
+    RunPendingMessages();
+}
+
+}  // namespace
+
+namespace {
+
+QAccessible::Role RoleOf(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->role(); }
+QString NameOf(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+TEST_F(WindowProgramTest, AssistiveTechnologyLearnsEachWindowsRoleAndTheNamesOfChartAndEditBoxes)
+{
+    Start();
+    EXPECT_EQ(RoleOf(WindowWidget(mainWindow)), QAccessible::Window);
+    EXPECT_EQ(NameOf(WindowClientWidget(mainWindow)), "Chart");
+    Command(150);
+    EXPECT_EQ(RoleOf(WindowWidget(aboutWindow)), QAccessible::Window);
+
+    // Each edit box is named by the static text before it.
+    bool ran = false;
+    SetModalDialogHook([&](HWND dialog) {
+        ran = true;
+        EXPECT_EQ(RoleOf(WindowWidget(dialog)), QAccessible::Dialog);
+        EXPECT_EQ(NameOf(WindowWidget(GetDlgItem(dialog, 113))), "Number of Horizontal Divisions:");
+        EXPECT_EQ(NameOf(WindowWidget(GetDlgItem(dialog, 114))), "Number of Vertical Divisions:");
+        EndDialog(dialog, 0);
+    });
+    Command(250);
+    SetModalDialogHook({});
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace

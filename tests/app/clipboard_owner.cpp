@@ -31,10 +31,7 @@ int CopyAndServe(std::span<const std::string> arguments)
     MSG message;
     while (GetMessage(&message, HWND{}, 0, 0)) {
         const bool copying = message.message == WM_KEYDOWN && message.wParam == VK_INSERT;
-        if (!TranslateAccelerator(mainWindow, accelTable, &message)) {
-            TranslateMessage(&message);
-            DispatchMessage(&message);
-        }
+        HandleProgramMessage(&message);
         if (copying && !copied) {
             copied = true;
             std::ofstream(arguments[1]) << "copied\n";

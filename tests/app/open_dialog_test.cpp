@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "SALES.DAT",
                               0},
                     TypedName{"AMissingFileIsReportedByTheLoad", {}, "missing", "missing.DAT", 0}),
-    [](const testing::TestParamInfo<TypedName>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<TypedName>& tested) { return std::string(tested.param.label); });
 
 // Texts Open refuses: a message, and the dialog stays open as it was.
 struct RefusedText {
@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedText{"Empty", "", kNoFileNameMessage},
                     RefusedText{"PatternOf14Characters", "abcdefghi*.DAT", kPatternTooLongMessage},
                     RefusedText{"LongPatternBehindADirectory", "sub/averyverylongname*.DAT", kPatternTooLongMessage}),
-    [](const testing::TestParamInfo<RefusedText>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<RefusedText>& tested) { return std::string(tested.param.label); });
 
 TEST_F(OpenDialogTest, APatternOf13CharactersFits)
 {
@@ -369,7 +369,7 @@ TEST_P(LeaveCase, CancelAndCloseLoadNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeaveCase, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Close" : "Cancel"; });
+                         [](const testing::TestParamInfo<bool>& tested) { return tested.param ? "Close" : "Cancel"; });
 
 TEST_F(OpenDialogTest, CommandLineNamesAreCaseBlindToo)
 {

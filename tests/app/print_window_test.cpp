@@ -181,6 +181,18 @@ TEST_F(PrintWindowTest, PrinterSetupWithoutAUsablePrinterSaysNoPrintersInstalled
     }
 }
 
+// Writes down the text a label shows each time it is painted.
+class PaintedTexts final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (const auto* label = qobject_cast<const QLabel*>(watched)) texts.push_back(label->text().toStdString());
+        return false;
+    }
+    std::vector<std::string> texts;
+};
+
 TEST_F(PrintWindowTest, ThePdfPrinterPrintsWithProgressWhileTheWindowIsGrey)
 {
     StartWithChart();
@@ -191,7 +203,11 @@ TEST_F(PrintWindowTest, ThePdfPrinterPrintsWithProgressWhileTheWindowIsGrey)
     bool alwaysGrey = true;
     std::string abortCaption, printingLabel;
     bool abortVisible = false;
+    // A vector page may print faster than the samples come: the progress
+    // control's paints see every text it shows.
+    PaintedTexts painted;
     WhilePrinting([&] {
+        if (samples_ == 1) WindowWidget(GetDlgItem(abortDialog, 103))->installEventFilter(&painted);
         std::array<char, 60> text{};
         GetDlgItemText(abortDialog, 103, text);
         if (progress.empty() || progress.back() != text.data()) progress.emplace_back(text.data());
@@ -222,6 +238,7 @@ TEST_F(PrintWindowTest, ThePdfPrinterPrintsWithProgressWhileTheWindowIsGrey)
     EXPECT_TRUE(abortVisible);
     const QRegularExpression percent("^(|[0-9]{1,3}% complete)$");
     bool someProgress = false;
+    progress.insert(progress.end(), painted.texts.begin(), painted.texts.end());
     for (const std::string& text : progress) {
         EXPECT_TRUE(percent.match(QString::fromStdString(text)).hasMatch()) << text;
         someProgress = someProgress || !text.empty();
@@ -235,18 +252,6 @@ TEST_F(PrintWindowTest, ThePdfPrinterPrintsWithProgressWhileTheWindowIsGrey)
     RunPendingMessages();
     EXPECT_EQ(Shown().convertToFormat(QImage::Format_RGB32), chart) << "the chart is not painted again after the job";
 }
-
-// Writes down the text a label shows each time it is painted.
-class PaintedTexts final : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            if (const auto* label = qobject_cast<const QLabel*>(watched)) texts.push_back(label->text().toStdString());
-        return false;
-    }
-    std::vector<std::string> texts;
-};
 
 TEST_F(PrintWindowTest, EveryProgressTextIsPaintedAsSoonAsItIsSet)
 {

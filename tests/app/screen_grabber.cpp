@@ -1,8 +1,10 @@
-// Test helper for the desktop smoke test, run on an X server:
+// Test helper for the desktop tests, run on an X server:
 //   screen_grabber EXPECTED.png SHOT.png [TIMEOUT_SECONDS]
 // Takes screenshots of the whole screen until EXPECTED appears in one,
 // pixel for pixel (the window's client area), then writes the last
 // screenshot to SHOT.png. Exit status 0 when found, 1 when not in time.
+//   screen_grabber --window ID SHOT.png
+// Writes what the window (an X window id) shows now to SHOT.png.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -42,6 +45,12 @@ QImage Opaque(const QImage& image) { return image.convertToFormat(QImage::Format
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--window") == 0) {
+        QGuiApplication application(argc, argv);
+        const auto window = static_cast<WId>(std::strtoull(argv[2], nullptr, 0));
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+        return !shot.isNull() && shot.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: screen_grabber EXPECTED.png SHOT.png [TIMEOUT_SECONDS]\n");
         return 2;

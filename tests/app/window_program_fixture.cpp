@@ -1,4 +1,5 @@
 #include "tests/app/window_program_fixture.h"
+#include "tests/support/layer_state.h"
 
 #include "app/main_window.h"
 #include "platform/gdi/gdi.h"
@@ -32,7 +33,7 @@ void ResetWindowGlobals()
 void WindowProgramTest::SetUp()
 {
     ResetWindowLayer();
-    ResetProgramState();
+    ResetPrintingState();
     ResetWindowGlobals();
     SetMessageBoxHook([this](HWND, const char* text, const char* caption, uint16_t type) -> int16_t {
         const QWidget* window = WindowWidget(mainWindow);
@@ -46,7 +47,7 @@ void WindowProgramTest::TearDown()
     SetMessageBoxHook({});
     ResetWindowLayer();
     ResetWindowGlobals();
-    ResetProgramState();
+    ResetPrintingState();
 }
 
 void WindowProgramTest::Start(const std::vector<std::string>& fileNames)
@@ -66,10 +67,7 @@ bool WindowProgramTest::RunPendingMessages()
             quit = true;
             continue;
         }
-        if (!TranslateAccelerator(mainWindow, accelTable, &message)) {
-            TranslateMessage(&message);
-            DispatchMessage(&message);
-        }
+        HandleProgramMessage(&message);
     }
     return quit;
 }
@@ -132,11 +130,11 @@ bool WindowProgramTest::Grayed(uint16_t commandId) const
 
 QImage WindowProgramTest::Shown() const { return WindowBackBuffer(mainWindow); }
 
-std::string WindowProgramTest::WriteDataFile(const std::string& name, int columns, int rows)
+std::string WindowProgramTest::WriteDataFile(const std::string& name, int columnCount, int rows)
 {
     std::ostringstream text;
     for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) text << (c ? " " : "") << (r + c);
+        for (int c = 0; c < columnCount; ++c) text << (c ? " " : "") << (r + c);
         text << "\n";
     }
     return files_.Write(name, text.str());

@@ -46,8 +46,8 @@ protected:
     bool Grayed(uint16_t commandId) const;
     QImage Shown() const;  // the main window's back buffer
 
-    // A data file of rows x columns numbers (value = row + column).
-    std::string WriteDataFile(const std::string& name, int columns, int rows = 10);
+    // A data file of rows x columnCount numbers (value = row + column).
+    std::string WriteDataFile(const std::string& name, int columnCount, int rows = 10);
 
     NoSystemPrinters noPrinters_;
     TemporaryConfigHome config_;

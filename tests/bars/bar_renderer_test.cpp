@@ -12,7 +12,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_diagnostics.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_dump.h"
+#include "platform/gdi/metafile/metafile_dump.h"
 #include "render/draw_context.h"
 #include "render/poll_for_abort.h"
 #include "tests/bars/bar_test_support.h"
@@ -58,6 +58,23 @@ protected:
     std::string Render(std::vector<float> values, int16_t c, int16_t style = 0, int16_t percent = 100,
                        bool recording = true)
     {
+        const HMETAFILE metafile = Record(std::move(values), c, style, percent, recording);
+        std::string dump = DescribeMetaFile(metafile);
+        DeleteMetaFile(metafile);
+        return dump;
+    }
+
+    // The same, as records.
+    gdi::wmf::RecordList RenderRecords(std::vector<float> values, int16_t c, int16_t style)
+    {
+        const HMETAFILE metafile = Record(std::move(values), c, style, 100, true);
+        gdi::wmf::RecordList records = RecordsOf(metafile);
+        DeleteMetaFile(metafile);
+        return records;
+    }
+
+    HMETAFILE Record(std::vector<float> values, int16_t c, int16_t style, int16_t percent, bool recording)
+    {
         values_ = std::move(values);
         DataColumn column;
         column.chartKind = ChartKind::Bar;
@@ -68,10 +85,7 @@ protected:
         DrawContext.hdc = dc;
         DrawContext.recordingMetafile = recording ? 1 : 0;
         RenderBarColumn(layout, column, c);
-        const HMETAFILE metafile = CloseMetaFile(dc);
-        std::string dump = DescribeMetaFile(metafile);
-        DeleteMetaFile(metafile);
-        return dump;
+        return CloseMetaFile(dc);
     }
 
     static std::vector<std::string> Lines(const std::string& dump, const std::string& record)
@@ -120,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A negative margin: the shift rounds toward minus infinity (-5 >> 1 = -3).
                     SlotCase{"AboveHundredWidensIntoNeighbours", 0, 51, 1, 1, 0, 110, 0, -3, 54},
                     SlotCase{"SlotOfZeroIsOneUnit", 0, 10, 3, 5, 2, 100, 4, 9, 10}),
-    [](const testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SlotCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(BarRenderer, TheLastSlotOfTheLargestDocumentStaysInThePlot)
 {
@@ -191,7 +205,7 @@ TEST_F(BarRenderer, ShadesTheSeriesColourAndDeletesInOrder)
 {
     // Three Dimensional Diamonds select every brush the bar has.
     Place(0, 40, 1, 1);
-    const std::string calls = Symbolic(Render({20.0f}, 6, 13));
+    const std::string calls = Symbolic(RenderRecords({20.0f}, 6, 13));
     // Column 6 has the colour of column 0.
     EXPECT_NE(calls.find("select brush 0x00FFC080\n"), std::string::npos) << calls;  // lightBrush
     EXPECT_NE(calls.find("select brush 0x00804000\n"), std::string::npos) << calls;  // darkBrush
@@ -214,7 +228,7 @@ class NarrowBars : public BarRenderer, public testing::WithParamInterface<Narrow
 TEST_P(NarrowBars, AreSimpleBarsAndLoseTheirDarkOutlineAtThreeUnits)
 {
     Place(0, GetParam().slotWidth, 1, 1);
-    EXPECT_EQ(Symbolic(Render({20.0f}, 0, /*Stacked Spheres*/ 6)), GetParam().expected);
+    EXPECT_EQ(Symbolic(RenderRecords({20.0f}, 0, /*Stacked Spheres*/ 6)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, NarrowBars,

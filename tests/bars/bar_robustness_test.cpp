@@ -135,7 +135,7 @@ TEST_P(BarStyleRobustness, EndsOnNarrowAndExtremeBars)
         const std::string calls = RecordStyle(GetParam(), bar.left, bar.top, bar.right, bar.bottom);
         EXPECT_LT(calls.size(), 4'000'000u);
         if (calls.find("clip") != std::string::npos) {
-            EXPECT_TRUE(calls.ends_with("clip 0 0 32000 32000\ndelete region 0 0 32000 32000\n"));
+            EXPECT_TRUE(calls.ends_with("clip 0 0 32000 32000\n")) << calls;
         }
     }
 }

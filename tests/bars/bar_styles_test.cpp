@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "POLYGON 140,200 140,195 160,200 160,193 140,200\n"
                   "select brush\n"
                   "POLYGON 100,203 120,210 140,210 160,200 140,195 120,195 100,203\n"}),
-    [](const testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StyleCase>& tested) { return std::string(tested.param.name); });
 
 struct Element {
     int16_t left, top, right, bottom;
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"NegativeStackedCoins", 14, 250, kTube, {{100, 250, 140, 200}}},
         // From the start-up state the first random value is 41: offset 41 mod 7 = 6.
         StackCase{"NegativeRandomOffsetBlocks", 20, 250, kBlock, {{106, 250, 136, 200}}}),
-    [](const testing::TestParamInfo<StackCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StackCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(BarStyle, RandomOffsetBlocksShiftEachBlockByItsOwnRandomAmount)
 {

@@ -1,7 +1,8 @@
 #include "tests/bars/bar_test_support.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <sstream>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,11 +10,13 @@
 #include "bars/bar_chart.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_dump.h"
+#include "platform/gdi/metafile/metafile_dump.h"
 #include "render/draw_context.h"
-#include "tests/support/program_state.h"
+#include "tests/support/layer_state.h"
 
 namespace {
+
+namespace meta = gdi::wmf::meta;
 
 std::string Hex(COLORREF color)
 {
@@ -22,27 +25,89 @@ std::string Hex(COLORREF color)
     return text;
 }
 
-COLORREF ColorOf(const std::string& line)
+std::string NameOf(const meta::CreateBrushIndirect& create, const ObjectNames& names)
 {
-    const auto at = line.find("color=0x");
-    return at == std::string::npos ? 0 : static_cast<COLORREF>(std::stoul(line.substr(at + 8, 8), nullptr, 16));
+    const auto known = names.brushes.find(create.brush.lbColor);
+    return known != names.brushes.end() ? known->second : "brush " + Hex(create.brush.lbColor);
 }
 
-std::string NameOf(const std::string& line, const ObjectNames& names)
+std::string NameOf(const meta::CreatePenIndirect& create, const ObjectNames& names)
 {
-    const COLORREF color = ColorOf(line);
-    if (line.starts_with("CREATEBRUSHINDIRECT")) {
-        const auto known = names.brushes.find(color);
-        return known != names.brushes.end() ? known->second : "brush " + Hex(color);
-    }
-    if (line.starts_with("CREATEPENINDIRECT")) {
-        if (line.starts_with("CREATEPENINDIRECT style=5"))
-            return "NULL_PEN";
-        const auto known = names.pens.find(color);
-        return known != names.pens.end() ? known->second : "pen " + Hex(color);
-    }
-    return "region" + line.substr(std::string("CREATEREGION").size());
+    if (create.pen.lopnStyle == PS_NULL) return "NULL_PEN";
+    const auto known = names.pens.find(create.pen.lopnColor);
+    return known != names.pens.end() ? known->second : "pen " + Hex(create.pen.lopnColor);
 }
+
+std::string Corners(const RECT& box)
+{
+    return std::to_string(box.left) + " " + std::to_string(box.top) + " " + std::to_string(box.right) + " " +
+           std::to_string(box.bottom);
+}
+
+// The whole device, as the program writes its clip reset.
+constexpr RECT kWholeDevice{0, 0, 32000, 32000};
+
+// Follows the recording as a player does: object slots lowest free first,
+// and the clip through its saved states.
+class SymbolicStream {
+public:
+    explicit SymbolicStream(const ObjectNames& names) : names_(names) {}
+
+    void operator()(const meta::CreatePenIndirect& create) { take(NameOf(create, names_)); }
+    void operator()(const meta::CreateBrushIndirect& create) { take(NameOf(create, names_)); }
+    void operator()(const meta::CreateRegion& create) { take("region " + Corners(create.box)); }
+    void operator()(const meta::SelectObject& select) { out_ += "select " + nameAt(select.slot) + "\n"; }
+    void operator()(const meta::SelectClipRegion& select)
+    {
+        out_ += "clip" + nameAt(select.slot).substr(std::string("region").size()) + "\n";
+    }
+    void operator()(const meta::DeleteObject& remove)
+    {
+        out_ += "delete " + nameAt(remove.slot) + "\n";
+        if (remove.slot < slots_.size()) slots_[remove.slot].clear();
+    }
+    void operator()(const meta::SaveDC&) { saved_.push_back(clip_); }
+    void operator()(const meta::IntersectClipRect& intersect)
+    {
+        const RECT& box = intersect.box;
+        clip_ = RECT{std::max(clip_.left, box.left), std::max(clip_.top, box.top), std::min(clip_.right, box.right),
+                     std::min(clip_.bottom, box.bottom)};
+        out_ += "clip " + Corners(clip_) + "\n";
+    }
+    void operator()(const meta::RestoreDC& restore)
+    {
+        if (restore.saved != -1 || saved_.empty()) {
+            out_ += "RESTOREDC without its save\n";
+            return;
+        }
+        clip_ = saved_.back();
+        saved_.pop_back();
+        out_ += "clip " + Corners(clip_) + "\n";
+    }
+    template <class Drawing>
+    void operator()(const Drawing& record)
+    {
+        out_ += gdi::wmf::DescribeRecord(record) + "\n";
+    }
+
+    const std::string& text() const { return out_; }
+
+private:
+    void take(const std::string& name)
+    {
+        std::size_t slot = 0;
+        while (slot < slots_.size() && !slots_[slot].empty()) ++slot;
+        if (slot == slots_.size()) slots_.emplace_back();
+        slots_[slot] = name;
+    }
+    std::string nameAt(uint16_t slot) const { return slot < slots_.size() ? slots_[slot] : "slot?"; }
+
+    const ObjectNames& names_;
+    std::vector<std::string> slots_;
+    RECT clip_ = kWholeDevice;
+    std::vector<RECT> saved_;
+    std::string out_;
+};
 
 }  // namespace
 
@@ -55,47 +120,21 @@ const ObjectNames& StyleObjectNames()
     return names;
 }
 
-std::string Symbolic(const std::string& dump, const ObjectNames& names)
+std::string Symbolic(const gdi::wmf::RecordList& recording, const ObjectNames& names)
 {
-    // The recorder gives each object the lowest free slot; a player does the
-    // same, and so does this.
-    std::vector<std::string> slots;
-    std::istringstream lines(dump);
-    std::string out;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("CREATE")) {
-            std::size_t slot = 0;
-            while (slot < slots.size() && !slots[slot].empty())
-                ++slot;
-            if (slot == slots.size())
-                slots.emplace_back();
-            slots[slot] = NameOf(line, names);
-            continue;
-        }
-        const auto space = line.find(' ');
-        const std::string record = line.substr(0, space);
-        if (record == "SELECTOBJECT" || record == "DELETEOBJECT" || record == "SELECTCLIPREGION") {
-            const std::size_t slot = std::stoul(line.substr(space + 1));
-            const std::string name = slot < slots.size() ? slots[slot] : "slot?";
-            if (record == "SELECTOBJECT")
-                out += "select " + name + "\n";
-            else if (record == "SELECTCLIPREGION")
-                out += "clip" + name.substr(std::string("region").size()) + "\n";
-            else {
-                out += "delete " + name + "\n";
-                if (slot < slots.size())
-                    slots[slot].clear();
-            }
-            continue;
-        }
-        out += line + "\n";
-    }
-    return out;
+    SymbolicStream stream(names);
+    for (const gdi::wmf::MetaRecord& record : recording.records) std::visit(stream, record);
+    return recording.malformed ? stream.text() + "MALFORMED\n" : stream.text();
+}
+
+gdi::wmf::RecordList RecordsOf(HMETAFILE metafile)
+{
+    return gdi::wmf::DecodeRecords(gdi::wmf::WordsFromBytes(GetMetaFileBytes(metafile)));
 }
 
 void ResetForBarTest()
 {
-    ResetProgramState();
+    ResetRenderingState();
     DrawContext = DrawingState{};
     SeedRandom(1);
 }
@@ -113,7 +152,7 @@ std::string RecordStyle(int16_t style, int16_t left, int16_t top, int16_t right,
     SelectObject(dc, DrawContext.pen);
     DrawBarStyle(style, left, top, right, bottom);
     const HMETAFILE recording = CloseMetaFile(dc);
-    const std::string dump = DescribeMetaFile(recording);
+    const gdi::wmf::RecordList records = RecordsOf(recording);
     DeleteMetaFile(recording);
     DeleteObject(DrawContext.pen);
     DeleteObject(DrawContext.brush);
@@ -121,7 +160,7 @@ std::string RecordStyle(int16_t style, int16_t left, int16_t top, int16_t right,
     DeleteObject(DrawContext.darkBrush);
     DrawContext.recordingMetafile = 0;
 
-    const std::string calls = Symbolic(dump, StyleObjectNames());
+    const std::string calls = Symbolic(records, StyleObjectNames());
     const std::string setup = "select brush\nselect pen\n";
     EXPECT_TRUE(calls.starts_with(setup)) << calls;
     return calls.starts_with(setup) ? calls.substr(setup.size()) : calls;

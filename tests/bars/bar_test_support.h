@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/gdi/gdi_types.h"
+#include "platform/gdi/metafile/metafile_codec.h"
 
 // The colours the style recordings draw with.
 constexpr COLORREF kFace = 0x00C08040;
@@ -27,11 +28,16 @@ struct ObjectNames {
 // WHITE_BRUSH.
 const ObjectNames& StyleObjectNames();
 
-// The dump of a recording with the object records folded in: creations
-// vanish, "SELECTOBJECT n" becomes "select <name>", "DELETEOBJECT n"
-// "delete <name>" and "SELECTCLIPREGION n" "clip <box>". Drawing records stay
-// as they are.
-std::string Symbolic(const std::string& dump, const ObjectNames& names = {});
+// The records of a recording as the dump shows them, with the object and
+// clip records folded in: creations vanish, "SELECTOBJECT n" becomes
+// "select <name>", "DELETEOBJECT n" "delete <name>", and every change of the
+// clip (a region selected, a saved state narrowed, a state restored)
+// "clip <box>" of the clip it leaves, "clip 0 0 32000 32000" for the whole
+// device. Drawing records stay as they are.
+std::string Symbolic(const gdi::wmf::RecordList& recording, const ObjectNames& names = {});
+
+// The records of a finished recording.
+gdi::wmf::RecordList RecordsOf(HMETAFILE metafile);
 
 // Draws bar style `style` on (left, top, right, bottom) into a fresh
 // recording, with kFace, kLight and kDark brushes and a kOutline pen made and

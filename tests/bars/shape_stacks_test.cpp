@@ -16,13 +16,11 @@
 namespace {
 
 // The calls of a shape stack: clip to the frame, the shapes, then back to
-// the whole device.
+// the whole device. A recording holds no region objects, so their deletions
+// leave no record.
 std::string Framed(const std::string& box, const std::string& shapes)
 {
-    return "clip " + box + "\n" + shapes + "delete region " + box +
-           "\n"
-           "clip 0 0 32000 32000\n"
-           "delete region 0 0 32000 32000\n";
+    return "clip " + box + "\n" + shapes + "clip 0 0 32000 32000\n";
 }
 
 const std::string kBarFrame = "97 47 144 201";
@@ -122,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "select pen\n" +
                                     Poly("POLYLINE", {120, y + 40, 140, y + 20, 120, y, 100, y + 20, 120, y + 40});
                          }))}),
-    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ShapeCase>& tested) { return std::string(tested.param.name); });
 
 TEST(ShapeStacksFrame, ANegativeBarDrawsNoShapeButSetsAndResetsTheClip)
 {
@@ -142,7 +140,7 @@ TEST(RotatingTriangles, TurnEachTriangleFifteenDegreesFurtherInTheNarrowedBar)
                              "POLYGON 124,50 102,75 132,83 124,50\n"
                              "POLYGON 128,62 100,80 127,95 128,62\n";
     EXPECT_TRUE(calls.starts_with(head)) << calls;
-    EXPECT_TRUE(calls.ends_with("delete region 0 0 32000 201\nclip 0 0 32000 32000\ndelete region 0 0 32000 32000\n"));
+    EXPECT_TRUE(calls.ends_with("clip 0 0 32000 32000\n")) << calls;
     std::size_t polygons = 0;
     for (std::size_t at = calls.find("POLYGON"); at != std::string::npos; at = calls.find("POLYGON", at + 1))
         ++polygons;

@@ -5,12 +5,12 @@
 #include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_dump.h"
+#include "platform/gdi/metafile/metafile_dump.h"
 #include "render/draw_context.h"
 #include "render/render_chart.h"
 #include "tests/cli/run_vantrel.h"
 #include "tests/support/outside_programs.h"
-#include "tests/support/program_state.h"
+#include "tests/support/layer_state.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,8 @@ std::vector<uint8_t> ReadBytes(const fs::path& path)
 
 class ExportTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetProgramState(); }
-    void TearDown() override { ResetProgramState(); }
+    void SetUp() override { ResetRenderingState(); }
+    void TearDown() override { ResetRenderingState(); }
 
     // The metafile the window program records for its clipboard copy of a
     // W x H client area, made in this process.

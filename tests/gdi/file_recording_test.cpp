@@ -13,7 +13,7 @@
 
 #include "platform/gdi/gdi_diagnostics.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_dump.h"
+#include "platform/gdi/metafile/metafile_dump.h"
 #include "tests/gdi/canvas.h"
 #include "tests/gdi/scene.h"
 #include "tests/support/program_state.h"

@@ -9,7 +9,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_diagnostics.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_dump.h"
+#include "platform/gdi/metafile/metafile_dump.h"
+#include "tests/gdi/record_printing.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ uint16_t WordAt(const std::vector<uint8_t>& bytes, std::size_t index)
 }
 
 // The clipboard drawing's shape: a background fill with a null pen, a
-// line, shapes, a clip region, nothing selected back.
+// line, shapes, a clip rectangle, nothing selected back.
 void ShortChart(HDC dc)
 {
     SetWindowExt(dc, 640, 480);
@@ -68,9 +69,8 @@ TEST(MetafileRecorder, RecordsTheExactCallStreamOfAShortDrawing)
               "SELECTOBJECT 0\n"
               "MOVETO 1 2\n"
               "LINETO 30 -4\n"
-              "CREATEREGION 10 20 40 30\n"
-              "SELECTCLIPREGION 2\n"
-              "DELETEOBJECT 2\n"
+              "SAVEDC\n"
+              "INTERSECTCLIPRECT 10 20 40 30\n"
               "ELLIPSE 10 30 4 20\n"
               "POLYGON 0,0 10,0 5,-7\n"
               "POLYLINE 0,0 10,0\n"
@@ -177,8 +177,8 @@ TEST(MetafileFormat, HeaderCountsWordsObjectsAndTheLargestRecord)
     EXPECT_EQ(WordAt(bytes, 1), 9);       // header words
     EXPECT_EQ(WordAt(bytes, 2), 0x0300);  // version
     EXPECT_EQ(WordAt(bytes, 3) | WordAt(bytes, 4) << 16, bytes.size() / 2);
-    EXPECT_EQ(WordAt(bytes, 5), 3);   // brush, null pen and region at once
-    EXPECT_EQ(WordAt(bytes, 6), 20);  // the region record: 3 + 17 words
+    EXPECT_EQ(WordAt(bytes, 5), 2);   // brush and null pen at once
+    EXPECT_EQ(WordAt(bytes, 6), 10);  // the triangle: 3 + 1 + 3 * 2 words
     EXPECT_EQ(WordAt(bytes, 7), 0);
     EXPECT_EQ(WordAt(bytes, 8), 0);
     // Ends with the end record.
@@ -286,5 +286,121 @@ TEST(MetafileRecorder, CloseMetaFileEndsTheContextAndOnlyRecordingsClose)
     EXPECT_FALSE(CloseMetaFile(memory));
     DeleteDC(memory);
 }
+
+}  // namespace
+
+namespace {
+
+using namespace gdi::wmf;
+
+void Clip(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom)
+{
+    const HRGN region = CreateRectRgn(left, top, right, bottom);
+    SelectClipRgn(dc, region);
+    DeleteObject(region);
+}
+
+void Reset(HDC dc) { Clip(dc, 0, 0, 32000, 32000); }
+
+struct ClipCase {
+    const char* name;
+    void (*draw)(HDC dc, HPEN pen);
+    std::vector<MetaRecord> records;  // after the pen (slot 0) and brush (slot 1) are selected
+    friend void PrintTo(const ClipCase& clip, std::ostream* out) { *out << clip.name; }
+};
+
+const RECT kFirst{10, 20, 40, 30};
+const RECT kSecond{15, 5, 60, 25};
+const RECT kBox{1, 2, 3, 4};
+
+const ClipCase kClipCases[] = {
+    {"a clip, then the reset",
+     [](HDC dc, HPEN) {
+         Clip(dc, 40, 30, 10, 20);
+         Rectangle(dc, 1, 2, 3, 4);
+         Reset(dc);
+         Ellipse(dc, 1, 2, 3, 4);
+     },
+     {meta::SaveDC{}, meta::IntersectClipRect{kFirst}, meta::Rectangle{kBox}, meta::RestoreDC{-1},
+      meta::SelectObject{0}, meta::SelectObject{1}, meta::Ellipse{kBox}}},
+    // Readers narrow cumulatively: the second clip starts from the saved state.
+    {"a second clip without a reset",
+     [](HDC dc, HPEN) {
+         Clip(dc, 10, 20, 40, 30);
+         Rectangle(dc, 1, 2, 3, 4);
+         Clip(dc, 15, 5, 60, 25);
+         Rectangle(dc, 1, 2, 3, 4);
+     },
+     {meta::SaveDC{}, meta::IntersectClipRect{kFirst}, meta::Rectangle{kBox}, meta::RestoreDC{-1},
+      meta::SelectObject{0}, meta::SelectObject{1}, meta::SaveDC{}, meta::IntersectClipRect{kSecond},
+      meta::Rectangle{kBox}}},
+    {"no region is the whole device too; a reset without a clip leaves no record",
+     [](HDC dc, HPEN) {
+         Reset(dc);
+         Clip(dc, 10, 20, 40, 30);
+         SelectClipRgn(dc, HRGN{});
+         Rectangle(dc, 1, 2, 3, 4);
+     },
+     {meta::SaveDC{}, meta::IntersectClipRect{kFirst}, meta::RestoreDC{-1}, meta::SelectObject{0},
+      meta::SelectObject{1}, meta::Rectangle{kBox}}},
+    {"an object selected after the reset is not selected twice",
+     [](HDC dc, HPEN) {
+         Clip(dc, 10, 20, 40, 30);
+         Reset(dc);
+         const HPEN other = CreatePen(PS_SOLID, 0, RGB(0, 0, 255));
+         SelectObject(dc, other);
+         Rectangle(dc, 1, 2, 3, 4);
+         DeleteObject(other);
+     },
+     {meta::SaveDC{}, meta::IntersectClipRect{kFirst}, meta::RestoreDC{-1},
+      meta::CreatePenIndirect{{PS_SOLID, {0, 0}, RGB(0, 0, 255)}}, meta::SelectObject{2}, meta::SelectObject{1},
+      meta::Rectangle{kBox}, meta::DeleteObject{2}}},
+    {"an object deleted after the reset is not selected again",
+     [](HDC dc, HPEN pen) {
+         Clip(dc, 10, 20, 40, 30);
+         Reset(dc);
+         DeleteObject(pen);
+         Rectangle(dc, 1, 2, 3, 4);
+     },
+     {meta::SaveDC{}, meta::IntersectClipRect{kFirst}, meta::RestoreDC{-1}, meta::DeleteObject{0},
+      meta::SelectObject{1}, meta::Rectangle{kBox}}},
+    {"nothing drawn after the reset selects nothing again",
+     [](HDC dc, HPEN) {
+         Clip(dc, 10, 20, 40, 30);
+         Reset(dc);
+     },
+     {meta::SaveDC{}, meta::IntersectClipRect{kFirst}, meta::RestoreDC{-1}}},
+    {"an empty clip",
+     [](HDC dc, HPEN) { Clip(dc, 5, 9, 5, 5); },
+     {meta::SaveDC{}, meta::IntersectClipRect{{5, 5, 5, 9}}}},
+};
+
+class ClipRecords : public testing::TestWithParam<ClipCase> {};
+
+TEST_P(ClipRecords, AreASavedStateNarrowedToTheRectangleAndRestored)
+{
+    const HDC dc = CreateMetaFile(nullptr);
+    const HPEN pen = CreatePen(PS_SOLID, 0, RGB(255, 0, 0));
+    const HBRUSH brush = CreateSolidBrush(RGB(0, 255, 0));
+    SelectObject(dc, pen);
+    SelectObject(dc, brush);
+    GetParam().draw(dc, pen);
+    const HMETAFILE metafile = CloseMetaFile(dc);
+    RecordList list = DecodeRecords(WordsFromBytes(GetMetaFileBytes(metafile)));
+    DeleteMetaFile(metafile);
+    DeleteObject(pen);
+    DeleteObject(brush);
+
+    ASSERT_FALSE(list.malformed);
+    ASSERT_GE(list.records.size(), 4u);
+    const std::vector<MetaRecord> setup = {meta::CreatePenIndirect{{PS_SOLID, {0, 0}, RGB(255, 0, 0)}},
+                                           meta::SelectObject{0},
+                                           meta::CreateBrushIndirect{{BS_SOLID, RGB(0, 255, 0), 0}},
+                                           meta::SelectObject{1}};
+    EXPECT_EQ(std::vector<MetaRecord>(list.records.begin(), list.records.begin() + 4), setup);
+    EXPECT_EQ(std::vector<MetaRecord>(list.records.begin() + 4, list.records.end()), GetParam().records);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, ClipRecords, testing::ValuesIn(kClipCases));
 
 }  // namespace

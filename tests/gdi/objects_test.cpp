@@ -83,6 +83,23 @@ TEST(DeleteObject, FreesTheHandleOnceAndTheSlotIsReused)
     DeleteObject(pen);
 }
 
+#ifdef VANTREL_HANDLE_GENERATIONS
+// Debug builds: a handle kept after DeleteObject, whose slot now holds
+// another object, stops the program instead of reaching that object.
+TEST(DeleteObjectDeathTest, AStaleHandleStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Canvas canvas(1, 1);
+    const HPEN old = CreatePen(PS_SOLID, 0, 0);
+    DeleteObject(old);
+    const HBRUSH now = CreateSolidBrush(0);
+    ASSERT_EQ(now.value, old.value);
+    EXPECT_DEATH(SelectObject(canvas.dc(), old), "stale GDI object handle");
+    EXPECT_DEATH(DeleteObject(old), "stale GDI object handle");
+    DeleteObject(now);
+}
+#endif
+
 TEST(DeleteObject, ASelectedObjectKeepsDrawingFromTheContextsCopy)
 {
     Canvas canvas(3, 1);

@@ -9,7 +9,9 @@
 
 #include "platform/gdi/gdi_diagnostics.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_dump.h"
+#include "platform/gdi/metafile/metafile_dump.h"
+#include "platform/gdi/metafile/metafile_records.h"
+#include "tests/gdi/metafile_stream.h"
 #include "tests/gdi/canvas.h"
 #include "tests/gdi/scene.h"
 
@@ -87,6 +89,91 @@ TEST(PlayMetaFile, IntoARecordingCopiesTheDrawingCalls)
     EXPECT_EQ(copied.substr(0, original.size()), original);
     DeleteMetaFile(metafile);
     DeleteMetaFile(copy);
+}
+
+// Two clips one after the other without a reset, then the reset: a
+// recording holds them as saved states, and plays back as drawn.
+void DrawClipsInARow(HDC dc)
+{
+    const HBRUSH red = CreateSolidBrush(gdi_test::kBrushColor);
+    const HBRUSH blue = CreateSolidBrush(gdi_test::kOtherColor);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    SelectObject(dc, red);
+    for (const RECT clip : {RECT{2, 2, 8, 6}, RECT{6, 4, 12, 9}}) {
+        const HRGN region = CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom);
+        SelectClipRgn(dc, region);
+        DeleteObject(region);
+        Rectangle(dc, 0, 0, 14, 10);
+        SelectObject(dc, blue);
+    }
+    const HRGN whole = CreateRectRgn(0, 0, 32000, 32000);
+    SelectClipRgn(dc, whole);
+    DeleteObject(whole);
+    Rectangle(dc, 12, 8, 14, 10);
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    DeleteObject(red);
+    DeleteObject(blue);
+}
+
+TEST(PlayMetaFile, ClipsInARowAndTheResetPlayAsDrawn)
+{
+    Canvas direct(14, 10);
+    DrawClipsInARow(direct.dc());
+    const HDC dc = CreateMetaFile(nullptr);
+    DrawClipsInARow(dc);
+    const HMETAFILE metafile = CloseMetaFile(dc);
+    Canvas played(14, 10);
+    PlayMetaFile(played.dc(), metafile);
+    DeleteMetaFile(metafile);
+    const char* expected =
+        "..............\n"
+        "..............\n"
+        "..oooooo......\n"
+        "..oooooo......\n"
+        "..oooo++++++..\n"
+        "..oooo++++++..\n"
+        "......++++++..\n"
+        "......++++++..\n"
+        "......++++++++\n"
+        "............++\n";
+    EXPECT_EQ(direct.picture(), expected);
+    EXPECT_EQ(played.picture(), expected);
+}
+
+TEST(PlayMetaFile, NarrowsTheClipCumulativelyAndRestoresAStateByNumber)
+{
+    using namespace gdi::wmf;
+    // Clips narrowed cumulatively and a state restored by its number, as
+    // another program may write them.
+    const HMETAFILE metafile = SetMetaFileBytes(BytesFromWords(gdi_test::MetafileWords({
+        {META_CREATEBRUSHINDIRECT, {0, 0x00FF, 0x0000, 0}},  // red, slot 0
+        {META_SELECTOBJECT, {0}},
+        {META_CREATEPENINDIRECT, {5, 0, 0, 0, 0}},  // null pen, slot 1
+        {META_SELECTOBJECT, {1}},
+        {META_SAVEDC, {}},
+        {META_INTERSECTCLIPRECT, {8, 8, 2, 2}},  // (2, 2, 8, 8)
+        {META_SAVEDC, {}},
+        {META_INTERSECTCLIPRECT, {10, 10, 0, 5}},  // (5, 0, 10, 10): leaves (5, 2, 8, 8)
+        {META_RECTANGLE, {10, 10, 0, 0}},
+        {META_RESTOREDC, {1}},  // the state before the first save: no clip
+        {META_RESTOREDC, {0xFFFF}},  // no state left: passed over
+        {META_RECTANGLE, {10, 10, 9, 9}},
+    })));
+    ASSERT_TRUE(metafile);
+    Canvas canvas(10, 10);
+    PlayMetaFile(canvas.dc(), metafile);
+    DeleteMetaFile(metafile);
+    EXPECT_EQ(canvas.picture(),
+              "..........\n"
+              "..........\n"
+              ".....ooo..\n"
+              ".....ooo..\n"
+              ".....ooo..\n"
+              ".....ooo..\n"
+              ".....ooo..\n"
+              ".....ooo..\n"
+              "..........\n"
+              ".........o\n");
 }
 
 TEST(SvgDevice, APlayedBackRecordingIsAnSvgOfTheRecordingsSizeWithTheSameColours)

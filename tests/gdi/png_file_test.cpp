@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Picture{"ManyColours", 640, 48, 5000},
                     // Rows longer than the 32 KiB a repeat can reach back.
                     Picture{"WidePaletteRows", 32767, 3, 9}, Picture{"WideRgbRows", 12000, 3, 5000}),
-    [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Picture>& tested) { return std::string(tested.param.name); });
 
 TEST(PngFile, UnwritablePathFailsAndLeavesNoFile)
 {

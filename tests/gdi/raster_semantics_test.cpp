@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"downRight", {1, 1}, {7, 7}}, LineCase{"upLeft", {7, 7}, {1, 1}},
                     LineCase{"upRight", {1, 7}, {7, 1}}, LineCase{"downLeft", {7, 1}, {1, 7}},
                     LineCase{"shallow", {0, 2}, {8, 5}}, LineCase{"steepBack", {6, 8}, {3, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(RasterLines, HorizontalAndVerticalLinesArePinned)
 {

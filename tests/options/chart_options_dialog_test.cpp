@@ -407,7 +407,7 @@ TEST_P(SizedStyleDialogCase, CancelAndCloseStoreNothingAfterThePreviewShowedOthe
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, SizedStyleDialogCase, testing::Values(kPointDialog, kLineDialog),
-                         [](const testing::TestParamInfo<SizedDialog>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SizedDialog>& tested) { return std::string(tested.param.name); });
 
 // The line table is longer than the point table: an index that only the
 // line table has is not stored into a point column in scope, which still
@@ -608,7 +608,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypedBarWidth,
                                          TypedWidth{"Empty", "", 0, "0"},
                                          TypedWidth{"NotANumber", "wide", 0, "0"},
                                          TypedWidth{"Negative", "-20", -20, "65516"}),
-                         [](const testing::TestParamInfo<TypedWidth>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TypedWidth>& tested) { return std::string(tested.param.name); });
 
 TEST_F(BarOptionsDialog, PreviewFollowsTheStyleAndRepaintsOnlyItsArea)
 {

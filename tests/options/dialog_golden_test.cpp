@@ -19,7 +19,9 @@
 #include "resources/dialog_ids.h"
 #include "tests/options/dialog_test_support.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QPalette>
 #include <QWidget>
 
 #include <cstdlib>
@@ -138,7 +140,31 @@ TEST_P(DialogGolden, ScreenshotWithItsPreviewMatchesTheFrozenImage)
     });
 }
 
+// A dark desktop theme gives the application a palette of light texts on
+// dark grey; the dialogs keep their own classic colours and look exactly as
+// frozen.
+QPalette DarkDesktopPalette()
+{
+    QPalette dark(QColor(240, 240, 240), QColor(50, 50, 50), QColor(75, 75, 75), QColor(33, 33, 33),
+                  QColor(38, 38, 38), QColor(240, 240, 240), QColor(36, 36, 36));
+    dark.setBrush(QPalette::ButtonText, QColor(240, 240, 240));
+    return dark;
+}
+
+TEST_P(DialogGolden, UnderADarkDesktopThemeLooksAsFrozen)
+{
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(DarkDesktopPalette());
+    const GoldenDialog& golden = GetParam();
+    golden.setUp();
+    Run(golden.templateName, golden.procedure, [&](HWND dialog) {
+        ExpectMatchesGolden(golden, WindowWidget(dialog)->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        Click(dialog, dialog_id::Cancel);
+    });
+    QApplication::setPalette(desktop);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogGolden, testing::ValuesIn(kGoldenDialogs),
-                         [](const testing::TestParamInfo<GoldenDialog>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<GoldenDialog>& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/user/message_queue.h"
 #include "platform/user/qt_user_bridge.h"
 #include "platform/user/window.h"
+#include "tests/support/layer_state.h"
 #include "tests/user/window_test_support.h"
 
 #include <QAbstractButton>
@@ -36,7 +37,7 @@ QPoint RowCentre(QListWidget& list, int row)
 void DialogTest::SetUp()
 {
     ResetWindowLayer();
-    ResetProgramState();
+    ResetPrintingState();
     owner_ = MakeRecordingWindow();
     SetMessageBoxHook([this](HWND, const char* text, const char* caption, uint16_t type) -> int16_t {
         boxes_.push_back({text ? text : "", caption != nullptr, caption ? caption : "", type});
@@ -49,7 +50,7 @@ void DialogTest::TearDown()
     SetMessageBoxHook({});
     SetModalDialogHook({});
     ResetWindowLayer();
-    ResetProgramState();
+    ResetPrintingState();
 }
 
 int16_t DialogTest::Run(const char* templateName, DLGPROC procedure, const std::function<void(HWND)>& script)

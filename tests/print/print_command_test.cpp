@@ -4,6 +4,7 @@
 
 #include "document/document.h"
 #include "tests/print/print_test_support.h"
+#include "tests/support/layer_state.h"
 #include "tests/support/outside_programs.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ class PrintCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramState();
+        ResetPrintingState();
         ::setenv("PAPERSIZE", "a4", 1);
         home.WriteSettings("[windows]\ndevice=PDF file,PDF," + output + "\n", "win.ini");
         dataFile = folder.Write("chart.dat", "1 2\n3 4\n5 6\n");
@@ -56,7 +57,7 @@ protected:
     void TearDown() override
     {
         ::unsetenv("PAPERSIZE");
-        ResetProgramState();
+        ResetPrintingState();
     }
 
     NoSystemPrinters noPrinters;

@@ -12,10 +12,12 @@
 #include "platform/kernel/cups_default_destination.h"
 #include "print/print_page_layout.h"
 #include "tests/print/print_test_support.h"
+#include "tests/support/layer_state.h"
 #include "tests/support/outside_programs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -76,7 +78,7 @@ TEST(CupsPrint, TheChartReachesTheQueueWhereTheLayoutSays)
     const char* outputFolder = std::getenv("VANTREL_CUPS_TEST_OUTPUT_DIR");
     if (!queue || !outputFolder)
         GTEST_SKIP() << "no CUPS queue for tests (VANTREL_CUPS_TEST_QUEUE, VANTREL_CUPS_TEST_OUTPUT_DIR)";
-    ResetProgramState();
+    ResetPrintingState();
     TemporaryConfigHome home;
     TemporaryFolder folder;
     // Where the queue is the CUPS default destination (CI makes it so), the
@@ -113,6 +115,12 @@ TEST(CupsPrint, TheChartReachesTheQueueWhereTheLayoutSays)
     ASSERT_FALSE(printed.empty()) << "the queue wrote no complete PDF into " << outputFolder;
 
     TemporaryFolder scratch;
+    // The page reached the queue as vector drawing: no image in what it printed.
+    const std::string images = (scratch.path() / "images.txt").string();
+    ASSERT_EQ(RunShell("pdfimages -list " + ShellQuoted(printed.string()) + " >" + ShellQuoted(images)), 0);
+    const std::string listing = ReadWholeFile(images);
+    EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 2) << "pdfimages lists an image:\n" << listing;
+
     const QImage page = RenderPdfPage(printed.string(), scratch);
     ASSERT_FALSE(page.isNull());
     // pdftoppm renders at 300 dpi; the job's page was at dotsPerInch.
@@ -135,7 +143,7 @@ TEST(CupsPrint, TheChartReachesTheQueueWhereTheLayoutSays)
     expectOnPaper(frame.right - 10, frame.bottom - 10, scheme.colors[0], "the frame's bottom right corner");
     expectOnPaper(frame.right + 10, frame.bottom - 10, paper, "right of the frame");
     expectOnPaper(frame.right - 10, frame.bottom + 10, paper, "below the frame");
-    ResetProgramState();
+    ResetPrintingState();
 }
 
 }  // namespace

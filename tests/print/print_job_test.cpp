@@ -9,7 +9,14 @@
 #include "print/print_messages.h"
 #include "print/print_page_layout.h"
 #include "print/printer_setup.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/qt_bridge.h"
+#include "render/draw_context.h"
+#include "render/render_chart.h"
 #include "tests/print/print_test_support.h"
+#include "tests/support/layer_state.h"
+#include "tests/support/outside_programs.h"
+#include "tests/support/picture_comparison.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +36,7 @@ class PrintJobTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramState();
+        ResetPrintingState();
         ::setenv("PAPERSIZE", "a4", 1);
         UsePrinter("PDF file,PDF," + output);
         currentKind = ChartKind::Bar;
@@ -44,7 +51,7 @@ protected:
     void TearDown() override
     {
         ::unsetenv("PAPERSIZE");
-        ResetProgramState();
+        ResetPrintingState();
     }
 
     void UsePrinter(const std::string& entry) { home.WriteSettings("[windows]\ndevice=" + entry + "\n", "win.ini"); }
@@ -105,6 +112,73 @@ TEST_F(PrintJobTest, ThePageHoldsTheChartWhereTheLayoutSays)
     // Above the bar of 0, in the left half of the plot.
     for (int x = plot.left + 3; x < plot.left + (plot.right - plot.left) / 3; x += 5)
         ASSERT_EQ(ColorAt(page, x, plot.top + 5), plotBackground) << "x " << x;
+}
+
+// The page as the raster device draws it: the chart at the page layout in a
+// bitmap of the printable area on white paper.
+QImage RasterPage(const PrintPageLayout& page)
+{
+    HDC memory = CreateCompatibleDC(HDC{});
+    HBITMAP bitmap = CreateCompatibleBitmap(HDC{}, kA4Width, kA4Height);
+    HBITMAP previous = SelectObject(memory, bitmap);
+    SelectObject(memory, GetStockObject(WHITE_BRUSH));
+    SelectObject(memory, GetStockObject(NULL_PEN));
+    Rectangle(memory, 0, 0, kA4Width + 1, kA4Height + 1);
+    const PlotLayout window = layout;
+    layout.left = page.plot.left;
+    layout.top = page.plot.top;
+    layout.right = page.plot.right;
+    layout.bottom = page.plot.bottom;
+    layout.width = static_cast<int16_t>(layout.right - layout.left);
+    layout.height = static_cast<int16_t>(layout.bottom - layout.top);
+    DrawContext.hdc = memory;
+    RenderChart(layout, gridOptions, columns, page.frame);
+    layout = window;
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    QImage image = GetBitmapImage(bitmap);
+    DeleteObject(bitmap);
+    return image;
+}
+
+TEST_F(PrintJobTest, ThePageIsVectorDrawingThatCoversWhatTheBitmapDoes)
+{
+    if (!ProgramInstalled("qpdf") || !ProgramInstalled("pdfimages") || !ProgramInstalled("pdftoppm"))
+        GTEST_SKIP() << "qpdf, pdfimages or pdftoppm is not installed (Debian packages qpdf, poppler-utils)";
+    // Stacked Diamonds: shapes clipped to their bars, slanted edges, drawn
+    // across many bands.
+    FreeColumns(layout, columns);
+    ASSERT_EQ(LoadDataFile(folder.Write("bars.dat", "40 80\n90 30\n55 120\n"), layout, columns), LoadOk);
+    for (int c = 0; c < layout.columnCount; ++c) columns[static_cast<size_t>(c)].style = 11;
+    gridOptions.showGrid = 1;
+    constexpr int16_t kSmallScale = 20;
+    printScalePercent = kSmallScale;
+    RunPrintJob(abortDialog, messages);
+    ASSERT_TRUE(messages.texts.empty()) << messages.texts.front();
+
+    EXPECT_EQ(RunShell("qpdf --check " + ShellQuoted(output) + " >/dev/null"), 0);
+    TemporaryFolder scratch;
+    const std::string listing = (scratch.path() / "images.txt").string();
+    ASSERT_EQ(RunShell("pdfimages -list " + ShellQuoted(output) + " >" + ShellQuoted(listing)), 0);
+    const std::string images = ReadWholeFile(listing);
+    EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << "pdfimages lists an image:\n" << images;
+
+    // The frame drawn by pdftoppm at five times the page's 300 dpi, without
+    // smoothing, and read at the centres of the page's pixels (see
+    // SampledAtPixelCentres): a small chart keeps that picture small.
+    constexpr int kSamples = 5;
+    const PrintPageLayout page = LayOutPrintPage(kA4Width, kA4Height, kSmallScale, std::nullopt);
+    const QRect frame(QPoint(page.frame.left, page.frame.top), QPoint(page.frame.right - 1, page.frame.bottom - 1));
+    const std::string prefix = (scratch.path() / "page").string();
+    ASSERT_EQ(RunShell("pdftoppm -r " + std::to_string(300 * kSamples) + " -aa no -aaVector no -singlefile -png" +
+                       " -x " + std::to_string(frame.left() * kSamples) + " -y " + std::to_string(frame.top() * kSamples) +
+                       " -W " + std::to_string(frame.width() * kSamples) + " -H " +
+                       std::to_string(frame.height() * kSamples) + " " + ShellQuoted(output) + " " + ShellQuoted(prefix)),
+              0);
+    const QImage printed = SampledAtPixelCentres(QImage(QString::fromStdString(prefix + ".png")), kSamples);
+    const QImage drawn = RasterPage(page).copy(frame);
+    const long unmatched = PixelsWithoutSameColourNearby(drawn, printed, drawn.rect());
+    EXPECT_LE(unmatched, frame.width() * frame.height() / 200) << unmatched << " pixels differ";
 }
 
 TEST_F(PrintJobTest, ProgressRisesBandByBandToAHundred)

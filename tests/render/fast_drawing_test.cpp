@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"AtARowOfTheStyledColumn", {0, 0, 1, 0}, 1 << 20, 5, 24},
         CutCase{"AfterTheStyledColumn", {0, 0, 1, 0}, 1 << 20, 21, 40},
         CutCase{"AfterTheLastBatch", {0, 0, 1, 0}, 1 << 20, 22, 50}),
-    [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CutCase>& cut) { return std::string(cut.param.name); });
 
 // The stepped slot positions are the bar renderer's quotients, also for a
 // plot of negative width.

@@ -16,10 +16,10 @@
 #include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/metafile_dump.h"
+#include "platform/gdi/metafile/metafile_dump.h"
 #include "render/draw_context.h"
 #include "render/poll_for_abort.h"
-#include "tests/support/program_state.h"
+#include "tests/support/layer_state.h"
 
 namespace render_test {
 
@@ -34,7 +34,7 @@ class RenderTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramState();  // DrawContext and the key-press hook included
+        ResetRenderingState();  // DrawContext and the key-press hook included
         ColorScheme& scheme = SchemeTable[0];
         scheme.colors[0] = kWindowColor;
         scheme.colors[1] = kPlotColor;
@@ -43,7 +43,7 @@ protected:
             scheme.colors[3 + k] = kSeriesColorBase + static_cast<COLORREF>(k);
         schemeCount = 1;
     }
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override { ResetRenderingState(); }
 };
 
 // Puts a plot rectangle into layout, width and height included.

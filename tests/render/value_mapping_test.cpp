@@ -54,6 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Every value equal: no range, everything on the bottom.
         MappingCase{"NoRangePutsTheValueOnTheBottom", 432, 384, -3, 0, -3, 432},
         MappingCase{"NoRangePutsAnyValueOnTheBottom", 432, 384, -3, 0, 1000, 432}),
-    [](const testing::TestParamInfo<MappingCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MappingCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace

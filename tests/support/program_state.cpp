@@ -1,16 +1,8 @@
 #include "tests/support/program_state.h"
 
-#include "document/document.h"
 #include "document/color_schemes.h"
+#include "document/document.h"
 #include "platform/kernel/global_memory.h"
-#ifdef VANTREL_TEST_RENDER_STATE
-#include "bars/bar_chart.h"
-#include "render/draw_context.h"
-#include "render/poll_for_abort.h"
-#endif
-#ifdef VANTREL_TEST_PRINT_STATE
-#include "print/print_job.h"
-#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -21,33 +13,10 @@ namespace fs = std::filesystem;
 
 void ResetProgramState()
 {
-    FailNthGlobalAlloc(0);
-    FailNthGlobalLock(0);
-    for (DataColumn& column : columns) {
-        while (GlobalLockCount(column.memHandle) > 0)
-            GlobalUnlock(column.memHandle);
-        if (column.memHandle != 0)
-            GlobalFree(column.memHandle);
-        column = DataColumn{};
-    }
-    layout = PlotLayout{};
-    gridOptions = GridOptions{};
+    ResetGlobalMemoryHooks();
+    ResetDocument();
+    ResetSchemeTable();
     currentKind = ChartKind::Bar;  // start-up sets it before the window exists
-    Scope = 0;
-    copyBitmap = copyMetafile = printing = painting = 0;
-    SchemeTable = {};
-    schemeCount = 0;
-    currentScheme = 0;
-#ifdef VANTREL_TEST_RENDER_STATE
-    SeedRandom(1);  // the bar styles' generator starts from 1
-    DrawContext = DrawingState{};
-    SetKeyPressWaiting(nullptr);  // no window: no key press ever waits
-#endif
-#ifdef VANTREL_TEST_PRINT_STATE
-    printScalePercent = 95;
-    printCentered = 1;
-    printCancelled = 0;
-#endif
 }
 
 TemporaryFolder::TemporaryFolder()

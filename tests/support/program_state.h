@@ -8,7 +8,8 @@
 #include <string_view>
 
 // Frees every column block and puts the document, the scheme table and the
-// memory test hooks back as they are when the program starts.
+// memory test hooks back as they are when the program starts. A test of the
+// layers above composes their resets with it (tests/support/layer_state.h).
 void ResetProgramState();
 
 // A fresh folder, removed with everything in it when the object goes.

@@ -74,6 +74,25 @@ TEST_F(PaintTest, GetDcDrawsOutsideAPaintAndTheBufferFollowsAResizeOnlyBetweenDr
     EXPECT_EQ(pixels.pixel(15, 25), qRgb(0, 0, 255));  // the old pixels are kept
 }
 
+// The context shares the back buffer: drawing into it after its window is
+// gone touches no freed memory (the sanitizer build would see it).
+TEST_F(PaintTest, AContextOutlivingItsWindowStillDrawsIntoItsOwnBuffer)
+{
+    const HDC dc = GetDC(window_);
+    ASSERT_TRUE(dc);
+    ASSERT_TRUE(DestroyWindow(window_));
+    FillBlue(dc);
+    const HDC copy = CreateCompatibleDC(dc);
+    const HBITMAP copied = CreateCompatibleBitmap(dc, 40, 50);
+    const HBITMAP placeholder = SelectObject(copy, copied);
+    EXPECT_TRUE(BitBlt(copy, 0, 0, 40, 50, dc, 0, 0, SRCCOPY));
+    SelectObject(copy, placeholder);
+    DeleteDC(copy);
+    EXPECT_EQ(GetBitmapImage(copied).pixel(10, 20), qRgb(0, 0, 255));
+    DeleteObject(copied);
+    ReleaseDC(window_, dc);
+}
+
 TEST(ResourcePicturesTest, TitleBitmapIs280By243InSixteenColours)
 {
     const HBITMAP title = LoadBitmap(HINSTANCE{}, "bmp_title");

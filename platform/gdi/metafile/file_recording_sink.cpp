@@ -9,8 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/gdi/mapped_words.h"
-#include "platform/gdi/recording_sink.h"
+#include "platform/gdi/metafile/mapped_words.h"
+#include "platform/gdi/metafile/recording_sink.h"
 
 namespace gdi {
 

@@ -1,7 +1,14 @@
-#include "cli/batch_application.h"
+#include "platform/user/batch_application.h"
+
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+
+struct BatchApplication::Application {
+    Application(int& argc, char** argv) : application(argc, argv) {}
+    QGuiApplication application;
+};
 
 namespace {
 
@@ -17,11 +24,13 @@ void ShowOnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& 
 
 BatchApplication::BatchApplication(char* programName) : argv_{programName, nullptr} {}
 
+BatchApplication::~BatchApplication() = default;
+
 void BatchApplication::start()
 {
     if (application_) return;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform || !*platform) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(ShowOnlyQtErrors);
-    application_.emplace(argc_, argv_);
+    application_ = std::make_unique<Application>(argc_, argv_);
 }

@@ -11,7 +11,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/gdi/metafile_records.h"
+#include "platform/gdi/metafile/metafile_records.h"
 
 namespace gdi {
 

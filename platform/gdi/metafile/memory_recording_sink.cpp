@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/gdi/recording_sink.h"
+#include "platform/gdi/metafile/recording_sink.h"
 
 namespace gdi {
 

@@ -5,13 +5,12 @@
 // application. Making it costs as much as drawing a typical chart, so the
 // commands that can do without it do.
 
-#include <QGuiApplication>
-
-#include <optional>
+#include <memory>
 
 class BatchApplication {
 public:
     explicit BatchApplication(char* programName);
+    ~BatchApplication();
     BatchApplication(const BatchApplication&) = delete;
     BatchApplication& operator=(const BatchApplication&) = delete;
 
@@ -23,5 +22,6 @@ private:
     // our name: it would take options such as --style for itself.
     int argc_ = 1;
     char* argv_[2];
-    std::optional<QGuiApplication> application_;
+    struct Application;
+    std::unique_ptr<Application> application_;
 };

@@ -1,9 +1,10 @@
 #pragma once
-// The Windows Metafile record layout, shared by the recorder, the reader,
-// the player and the text dump. A metafile is a stream of little-endian
-// 16-bit words: a 9-word header, then records of a 32-bit size (in words,
-// counting the 3 words of size and function), a function word and the
-// parameter words, ended by the end record (size 3, function 0).
+// The Windows Metafile stream: function words, the header and the framing
+// of records (the parameters of each kind are the codec's). A metafile is a
+// stream of little-endian 16-bit words: a 9-word header, then records of a
+// 32-bit size (in words, counting the 3 words of size and function), a
+// function word and the parameter words, ended by the end record (size 3,
+// function 0).
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,8 @@ namespace gdi::wmf {
 // records, the number of parameter words.
 enum Function : uint16_t {
     META_EOF = 0x0000,
+    META_SAVEDC = 0x001E,
+    META_RESTOREDC = 0x0127,
     META_SELECTCLIPREGION = 0x012C,
     META_SELECTOBJECT = 0x012D,
     META_DELETEOBJECT = 0x01F0,
@@ -30,6 +33,7 @@ enum Function : uint16_t {
     META_CREATEBRUSHINDIRECT = 0x02FC,
     META_POLYGON = 0x0324,
     META_POLYLINE = 0x0325,
+    META_INTERSECTCLIPRECT = 0x0416,
     META_ELLIPSE = 0x0418,
     META_RECTANGLE = 0x041B,
     META_CREATEREGION = 0x06FF,

@@ -2,17 +2,21 @@
 // The device behind CreateMetaFile: every call becomes a Windows Metafile
 // record. Objects get slots in the recording's own object table, lowest free
 // slot first, exactly as a player assigns them; a stock object is recorded
-// as a created object with its logical description. Records are collected in
-// a fixed buffer that goes to the sink (memory or file) whenever the next
-// record does not fit: no record allocates.
+// as a created object with its logical description. A clip rectangle is
+// recorded as a saved state narrowed to it (SAVEDC, INTERSECTCLIPRECT), and
+// the clip back to the whole device as that state restored (RESTOREDC) with
+// the pen and brush in use selected again before anything is drawn with
+// them: the records every reader honours.
+// Records are collected in a fixed buffer that goes to the sink (memory or
+// file) whenever the next record does not fit: no record allocates.
 
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "platform/gdi/device.h"
-#include "platform/gdi/metafile_records.h"
-#include "platform/gdi/recording_sink.h"
+#include "platform/gdi/metafile/metafile_codec.h"
+#include "platform/gdi/metafile/recording_sink.h"
 
 namespace gdi {
 
@@ -45,17 +49,23 @@ private:
     bool beginRecord(wmf::Function function, std::size_t paramWords);
     // Only after beginRecord, which made room for the whole record.
     void word(uint16_t value) { buffer_[used_++] = value; }
-    void coordinate(int16_t value) { word(wmf::AsWord(value)); }
+    // Encodes the record into the buffer.
+    template <class Kind>
+    void put(const Kind& record);
     // Hands the buffered words to the sink.
     void drain();
-    void color(COLORREF value);
-    void points(std::span<const POINT> list);
     // The slot of an object already in the table, else -1.
     int slotOf(HGDIOBJ handle) const;
     // Takes the lowest free slot for the object whose create record the
     // caller writes next.
     uint16_t takeSlot(HGDIOBJ handle);
-    void selectSlot(wmf::Function function, uint16_t slot);
+    // A drawing record: the objects in use are selected again first if a
+    // restore took them back.
+    template <class Kind>
+    void draw(const Kind& record);
+    // SELECTOBJECT of the object's slot, if it has one.
+    void reselect(HGDIOBJ handle);
+    void reselectAfterRestore();
 
     // 128 Ki words (256 KiB): twice the largest record (a polygon of
     // kMaxPoints points), and few enough writes for a file of gigabytes.
@@ -68,6 +78,16 @@ private:
     std::vector<HGDIOBJ> slots_;  // no handle = free
     std::size_t largestRecord_ = 0;
     std::optional<POINT> windowExt_;
+    // The pen and brush last selected, until deleted.
+    HGDIOBJ pen_;
+    HGDIOBJ brush_;
+    // A SAVEDC whose state the clip narrowed is outstanding.
+    bool clipSaved_ = false;
+    // A RESTOREDC put back the pen and brush of its save; these are to be
+    // selected again before the next drawing, unless the program selects
+    // others first.
+    bool penRestored_ = false;
+    bool brushRestored_ = false;
     bool spoilt_ = false;
 };
 

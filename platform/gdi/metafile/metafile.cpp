@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <type_traits>
 
 #include <QImage>
 
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/metafile_recorder.h"
+#include "platform/gdi/metafile/metafile_codec.h"
+#include "platform/gdi/metafile/metafile_recorder.h"
 #include "platform/gdi/object_table.h"
 
 using namespace gdi::wmf;
@@ -27,10 +29,9 @@ const Recording* FindRecording(HMETAFILE metafile)
 std::optional<POINT> LastWindowExt(std::span<const uint16_t> words)
 {
     std::optional<POINT> extent;
-    RecordReader reader(words);
-    while (auto record = reader.next())
-        if (record->function == META_SETWINDOWEXT && record->params.size() >= 2)
-            extent = POINT{AsCoordinate(record->params[1]), AsCoordinate(record->params[0])};
+    VisitRecords(words, [&extent](const auto& record) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(record)>, meta::SetWindowExt>) extent = record.extent;
+    });
     return extent;
 }
 

@@ -1,6 +1,6 @@
-#include "platform/gdi/metafile_records.h"
+#include "platform/gdi/metafile/metafile_records.h"
 
-#include "platform/gdi/mapped_words.h"
+#include "platform/gdi/metafile/mapped_words.h"
 
 namespace gdi::wmf {
 

@@ -1,4 +1,4 @@
-#include "platform/gdi/mapped_words.h"
+#include "platform/gdi/metafile/mapped_words.h"
 
 #include <bit>
 

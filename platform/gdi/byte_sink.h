@@ -1,0 +1,51 @@
+#pragma once
+// Where a picture writer's bytes go, as they are made: a file, or a string
+// that a clipboard request hands over. Writers keep no more than a buffer.
+
+#include <string>
+#include <string_view>
+
+namespace gdi {
+
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    // False, now and for every later call, once a write has failed.
+    virtual bool write(std::string_view bytes) = 0;
+    // Called once after the last write: a file is flushed to disk and
+    // closed. False (errno set) when that or any write failed.
+    virtual bool finish() { return true; }
+};
+
+class StringSink final : public ByteSink {
+public:
+    explicit StringSink(std::string& bytes) : bytes_(bytes) {}
+    bool write(std::string_view bytes) override
+    {
+        bytes_.append(bytes);
+        return true;
+    }
+
+private:
+    std::string& bytes_;
+};
+
+// A file created (or emptied) for writing; closed by finish() or at the end.
+class FileSink final : public ByteSink {
+public:
+    explicit FileSink(const char* path);
+    ~FileSink() override;
+    FileSink(const FileSink&) = delete;
+    FileSink& operator=(const FileSink&) = delete;
+
+    bool opened() const { return descriptor_ >= 0; }
+    bool write(std::string_view bytes) override;
+    bool finish() override;
+
+private:
+    int descriptor_;
+    bool failed_ = false;
+    int error_ = 0;
+};
+
+}  // namespace gdi

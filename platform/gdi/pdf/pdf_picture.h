@@ -1,0 +1,14 @@
+#pragma once
+// PDF pictures of the drawing: one vector page the size of the picture at
+// 96 device units per inch, drawn as the device context is drawn into.
+
+#include <string_view>
+
+#include "platform/gdi/gdi_types.h"
+
+// A new file at the path (replacing what was there); no context for a size
+// that is not positive or when the file cannot be created (errno set).
+HDC CreatePdfFileDC(const char* path, int16_t width, int16_t height, std::string_view title);
+// Ends the page and the file and deletes the context; false (errno set)
+// when writing failed or dc is no PDF context.
+bool ClosePdfDC(HDC dc);

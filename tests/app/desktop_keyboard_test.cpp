@@ -1,0 +1,321 @@
+// The real program on a private X server with a window manager (openbox),
+// driven by real key presses and clicks from outside (xdotool): the keyboard
+// in its dialogs, dialogs that stay with their window, what the window
+// manager is told of each window, and the dialogs' colours under a dark
+// desktop theme. What the main window then shows is compared with
+// `vantrel --export` of the same settings, found on the screen. Skipped only
+// where Xvfb, openbox, xdotool or xprop are missing (scripts/install-deps
+// installs them).
+
+#include "tests/support/outside_programs.h"
+#include "tests/support/program_state.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <utility>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kProgram = VANTREL_EXECUTABLE;
+const std::string kExample = VANTREL_EXAMPLES "/sales.dat";
+
+std::string MissingTool()
+{
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
+        if (!ProgramInstalled(tool)) return tool;
+    return {};
+}
+
+// One desktop session in a folder of its own, which is also the program's
+// current directory.
+class DesktopSession : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const std::string tool = MissingTool(); !tool.empty()) GTEST_SKIP() << tool << " is not installed";
+        fs::copy_file(kExample, folder_.path() / "sales.dat");
+    }
+
+    fs::path File(const std::string& name) const { return folder_.path() / name; }
+
+    // The picture the main window shows for the example file drawn with
+    // these export options.
+    void ExpectChart(const std::string& exportOptions)
+    {
+        ASSERT_EQ(RunShell(ShellQuoted(kProgram) + " --export " + ShellQuoted(File("expected.png").string()) +
+                           " --size 640x480 " + exportOptions + " " + ShellQuoted(kExample) + " >/dev/null"),
+                  0);
+    }
+
+    // Runs the scenario (shell commands, with the session's helpers); true
+    // when it exits with 0. Its output is kept in session.log.
+    bool Run(const std::string& scenario)
+    {
+        const fs::path script = File("scenario.sh");
+        std::ofstream(script) << "cd " << ShellQuoted(folder_.path().string()) << "\n"
+                              << "VANTREL=" << ShellQuoted(kProgram) << "\n"
+                              << "GRABBER=" << ShellQuoted(SCREEN_GRABBER) << "\n"
+                              << scenario << "\n";
+        const int status = RunShell("timeout 120 " + ShellQuoted(DESKTOP_SESSION) + " " + ShellQuoted(script.string()) +
+                                    " >" + ShellQuoted(File("session.log").string()) + " 2>&1");
+        return status == 0;
+    }
+
+    // The main window shows the expected chart (within 30 s).
+    static constexpr char kChartShown[] = "\"$GRABBER\" expected.png shot.png 30\n";
+
+    std::string Log() const
+    {
+        return ReadWholeFile(File("session.log")) + "\n--- program:\n" + ReadWholeFile(File("program.log"));
+    }
+
+    TemporaryConfigHome config_;  // the same built-in schemes for both runs
+    TemporaryFolder folder_;
+};
+
+struct KeyboardCase {
+    const char* name;
+    const char* opening;  // what opens the dialog from the main window
+    const char* caption;
+    const char* keys;     // then pressed in the dialog
+    const char* exportOptions;  // what the main window shows afterwards
+};
+
+void PrintTo(const KeyboardCase& c, std::ostream* out) { *out << c.name; }
+
+const KeyboardCase kKeyboardCases[] = {
+    // Nothing has the focus when the grid dialog opens; Tab goes to the
+    // first tab stop. The third is the horizontal divisions box, whose text
+    // Tab selects, so typing replaces it.
+    {"ReturnInTheGridDialogStoresTheTypedDivisions", "keys ctrl+g", "Grid Options",
+     "keys Tab Tab Tab; type_text 12; keys Return", "--divisions 12,20"},
+    // Ten tab stops in template order: fourteen Tabs go round once and land
+    // on the vertical divisions box; Shift+Tab goes back to the other.
+    {"TabAndShiftTabFollowTheGridDialogsTemplate", "keys ctrl+g", "Grid Options",
+     "keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab; type_text 5; keys shift+Tab; type_text 9;"
+     " keys Return",
+     "--divisions 9,5"},
+    {"SpacePressesTheFocusedCancelButton", "keys ctrl+g", "Grid Options",
+     "keys Tab Tab Tab; type_text 12; keys Tab Tab Tab Tab Tab Tab Tab space", ""},
+    // Esc sends IDCANCEL, which this dialog (it knows only its own Cancel
+    // button) leaves unanswered: it stays open, and Return still stores.
+    {"EscIsTheProceduresToAnswer", "keys ctrl+g", "Grid Options",
+     "keys Tab Tab Tab; type_text 12; keys Escape Return", "--divisions 12,20"},
+    // The arrows are the list's own: they choose the style.
+    {"ReturnInTheBarDialogStoresTheStyleChosenWithTheArrows", "keys ctrl+o", "Bar Chart Options",
+     "keys Tab Down Down Return", "--style 2"},
+    // Tab reaches the group's tab stop, Tiny; the arrows move within the
+    // group and check the button they reach.
+    {"ArrowsMoveWithinTheGroupOfRadioButtons", "keys ctrl+p ctrl+o", "Point Chart Options",
+     "keys Tab Tab Tab Tab Down Down Return", "--kind point --point-size -2"},
+    {"AltAndALetterPressesTheButtonOfThatMnemonic", "keys ctrl+c", "Select Color Scheme", "keys Tab Down alt+o",
+     "--scheme 1"},
+    // The open dialog has its edit box focused and its pattern selected:
+    // what is typed at once is the name.
+    {"ANameTypedAtOnceInTheOpenDialogIsLoadedOnReturn", "keys alt+f o", "Open ", "type_text sales; keys Return",
+     ""},
+};
+
+class DialogKeyboard : public DesktopSession, public testing::WithParamInterface<KeyboardCase> {};
+
+TEST_P(DialogKeyboard, KeysInTheDialogGiveTheChartTheyAskFor)
+{
+    const KeyboardCase& c = GetParam();
+    ExpectChart(c.exportOptions);
+    const bool opensAFile = std::string(c.caption) == "Open ";
+    const std::string scenario = std::string("start_program ") + (opensAFile ? "" : "sales.dat") + "\n" + c.opening +
+                                 "\nwait_dialog '" + c.caption + "'\n" + c.keys + "\nwait_gone '" + c.caption + "'\n" +
+                                 kChartShown;
+    EXPECT_TRUE(Run(scenario)) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyboard, testing::ValuesIn(kKeyboardCases),
+                         [](const testing::TestParamInfo<KeyboardCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The lines of xprop's output for one window, written by the scenario.
+std::string Properties(const std::string& text, const std::string& window)
+{
+    const std::string begin = "=== " + window + "\n";
+    const size_t start = text.find(begin);
+    if (start == std::string::npos) return {};
+    const size_t end = text.find("=== ", start + begin.size());
+    return text.substr(start + begin.size(), end == std::string::npos ? std::string::npos : end - start - begin.size());
+}
+
+bool Has(const std::string& properties, const std::string& line)
+{
+    return properties.find(line) != std::string::npos;
+}
+
+// "program specified minimum size: W by H" equals the maximum size.
+bool FixedSize(const std::string& properties)
+{
+    const auto size = [&](const std::string& which) {
+        const std::string key = "program specified " + which + " size: ";
+        const size_t at = properties.find(key);
+        return at == std::string::npos ? std::string() : properties.substr(at + key.size(), properties.find('\n', at) - at - key.size());
+    };
+    return !size("minimum").empty() && size("minimum") == size("maximum");
+}
+
+// The decorations field of _MOTIF_WM_HINTS (flags, functions, decorations):
+// bit 32 a minimise button, bit 64 a maximise button.
+long MotifDecorations(const std::string& properties)
+{
+    const std::string key = "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = ";
+    const size_t at = properties.find(key);
+    if (at == std::string::npos) return -1;
+    const size_t first = properties.find(", ", at);
+    const size_t second = properties.find(", ", first + 2);
+    return std::strtol(properties.c_str() + second + 2, nullptr, 16);
+}
+
+constexpr char kRecordProperties[] = R"(record() { echo "=== $1"; xprop -id "$2"; echo "main: $main"; })";
+
+TEST_F(DesktopSession, TheWindowManagerIsToldEachWindowsKindSizeOwnerAndExactCaption)
+{
+    ASSERT_TRUE(Run(std::string(kRecordProperties) + R"sh(
+start_program sales.dat
+record main "$main" >>props.txt
+keys ctrl+g
+wait_dialog 'Grid Options'
+record grid "$dialog" >>props.txt
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+wait_gone 'Grid Options'
+keys alt+f o
+wait_dialog 'Open '
+record open "$dialog" >>props.txt
+keys Tab Tab Tab space
+wait_gone 'Open '
+keys alt Left Down a
+about=$(wait_window 'About Vantrel\.\.\.')
+record about "$about" >>props.txt
+)sh")) << Log();
+    const std::string text = ReadWholeFile(File("props.txt"));
+    const std::string main = Properties(text, "main");
+    const std::string mainId = main.substr(main.find("main: ") + 6, main.find('\n', main.find("main: ")) - main.find("main: ") - 6);
+    char hexId[32];
+    std::snprintf(hexId, sizeof hexId, "0x%lx", std::stoul(mainId));
+
+    // The main window: its caption, a sizing frame and every box.
+    EXPECT_TRUE(Has(main, "WM_NAME(STRING) = \"Vantrel!\"\n")) << main;
+    EXPECT_TRUE(Has(main, "_NET_WM_NAME(UTF8_STRING) = \"Vantrel!\"\n")) << main;
+    EXPECT_FALSE(Has(main, "maximum size")) << main;
+    EXPECT_EQ(MotifDecorations(main) & (32 | 64), 32 | 64) << main;
+
+    for (const auto& [window, caption] : {std::pair{"grid", "Grid Options"}, std::pair{"open", "Open "}}) {
+        SCOPED_TRACE(window);
+        const std::string dialog = Properties(text, window);
+        EXPECT_TRUE(Has(dialog, std::string("WM_NAME(STRING) = \"") + caption + "\"\n")) << dialog;
+        EXPECT_TRUE(Has(dialog, std::string("_NET_WM_NAME(UTF8_STRING) = \"") + caption + "\"\n")) << dialog;
+        EXPECT_TRUE(Has(dialog, std::string("WM_TRANSIENT_FOR(WINDOW): window id # ") + hexId + "\n")) << dialog;
+        EXPECT_TRUE(Has(dialog, "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG")) << dialog;
+        EXPECT_TRUE(Has(dialog, "_NET_WM_STATE_MODAL")) << dialog;
+        EXPECT_TRUE(FixedSize(dialog)) << dialog;
+        EXPECT_EQ(MotifDecorations(dialog) & (32 | 64), 0) << dialog;
+    }
+
+    // The About window: no owner, no sizing frame, a close button only.
+    const std::string about = Properties(text, "about");
+    EXPECT_TRUE(Has(about, "WM_NAME(STRING) = \"About Vantrel...\"\n")) << about;
+    EXPECT_TRUE(Has(about, "_NET_WM_NAME(UTF8_STRING) = \"About Vantrel...\"\n")) << about;
+    EXPECT_TRUE(FixedSize(about)) << about;
+    EXPECT_EQ(MotifDecorations(about) & (32 | 64), 0) << about;
+}
+
+TEST_F(DesktopSession, AClickOnTheMainWindowLeavesItsDialogOnTop)
+{
+    const std::string scenario = R"sh(
+start_program sales.dat
+keys ctrl+g
+wait_dialog 'Grid Options'
+eval "$(xdotool getwindowgeometry --shell "$main")"
+# The bottom right of the chart, outside the dialog.
+xdotool mousemove --sync $((X + WIDTH - 20)) $((Y + HEIGHT - 20)) click 1
+wm_round_trip
+xwininfo -id "$dialog" | grep -q 'Map State: IsViewable'
+stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | sed 's/.*# //')
+echo "stacking, bottom to top: $stacking; main $(printf 0x%x $main), dialog $(printf 0x%x $dialog)"
+# The dialog is the topmost window.
+[ "$(printf %d "${stacking##* }")" = "$dialog" ]
+)sh";
+    EXPECT_TRUE(Run(scenario)) << Log();
+}
+
+// What a dialog shows under a dark desktop theme (GTK's Adwaita dark through
+// Qt's GTK platform theme): its texts dark on its light background.
+TEST_F(DesktopSession, DialogTextsStayDarkOnTheirLightBackgroundUnderADarkTheme)
+{
+    ASSERT_TRUE(Run(R"sh(
+# Only the program: the screenshot taker runs with the desktop's defaults.
+QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark start_program sales.dat
+keys ctrl+g
+wait_dialog 'Grid Options'
+"$GRABBER" --window "$dialog" grid.png
+)sh")) << Log();
+    const QImage shot(QString::fromStdString(File("grid.png").string()));
+    ASSERT_FALSE(shot.isNull()) << Log();
+    // The label "Number of Horizontal Divisions:" at 9,57, 72 x 18 dialog units.
+    const QRect label(18, 114, 144, 36);
+    int darkest = 255;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x) darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+    const int background = qGray(shot.pixel(label.right(), label.bottom()));
+    EXPECT_GE(background, 180) << "the dialog's background";
+    // At least 7:1 against the grey around it: black text, not light grey.
+    EXPECT_LE(darkest, 40) << "the label's text";
+}
+
+}  // namespace
+
+namespace {
+
+// On Wayland the caption is the title the program hands the compositor,
+// read off the wire (WAYLAND_DEBUG) while it runs under a headless weston.
+TEST(WaylandCaptionTest, TheCompositorIsToldTheCaptionExactly)
+{
+    for (const char* tool : {"weston", "timeout"})
+        if (!ProgramInstalled(tool)) GTEST_SKIP() << tool << " is not installed";
+    TemporaryConfigHome config;
+    TemporaryFolder folder;
+    const fs::path runtime = folder.path() / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    const fs::path script = folder.path() / "run.sh";
+    std::ofstream(script) << "export XDG_RUNTIME_DIR=" << ShellQuoted(runtime.string()) << "\n"
+                          << "weston --backend=headless-backend.so --socket=caption --idle-time=0 >weston.log 2>&1 &\n"
+                          << "compositor=$!\n"
+                          << "trap 'kill $program $compositor 2>/dev/null' EXIT\n"
+                          << "deadline=$((SECONDS + 30))\n"
+                          << "until [ -S \"$XDG_RUNTIME_DIR/caption\" ]; do [ $SECONDS -ge $deadline ] && exit 2; sleep 0.05; done\n"
+                          << "WAYLAND_DISPLAY=caption QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "
+                          << ShellQuoted(kProgram) << " " << ShellQuoted(kExample) << " 2>client.log &\n"
+                          << "program=$!\n"
+                          << "until grep -aq 'set_title' client.log; do [ $SECONDS -ge $deadline ] && exit 3; sleep 0.05; done\n"
+                          << "grep -a 'set_title' client.log\n";
+    ASSERT_EQ(RunShell("cd " + ShellQuoted(folder.path().string()) + " && timeout 60 sh " + ShellQuoted(script.string()) +
+                       " >titles.txt 2>&1"),
+              0)
+        << ReadWholeFile(folder.path() / "titles.txt") << ReadWholeFile(folder.path() / "weston.log");
+    const std::string titles = ReadWholeFile(folder.path() / "titles.txt");
+    EXPECT_NE(titles.find(".set_title(\"Vantrel!\")"), std::string::npos) << titles;
+    EXPECT_EQ(titles.find("— Vantrel"), std::string::npos) << titles;
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Runs a test scenario on a private X server with a real window manager:
+#   desktop_session.sh SCENARIO.sh
+# Xvfb picks a free display number itself (-displayfd), so sessions can run
+# side by side; openbox manages the screen. The scenario is sourced with
+# DISPLAY set and the helpers below defined; its exit status is the
+# session's. Both servers are stopped when it ends.
+set -u
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${program:-}" ] && kill "$program" 2>/dev/null
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Polls a command until it succeeds, for at most $1 seconds.
+poll() {
+  local seconds=$1; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.05
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+x_pid=$!
+poll 30 grep -q '[0-9]' "$work/display" || { echo "desktop_session: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 2; }
+export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+# The server takes connections (under load, a moment after it names its display).
+poll 30 xprop -root || { echo "desktop_session: $DISPLAY takes no connection" >&2; exit 2; }
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+poll 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+  { echo "desktop_session: openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 2; }
+
+# The id of the visible window whose whole caption is $1 (a regular
+# expression); fails after 30 s.
+wait_window() {
+  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# Waits until the window has the keyboard focus (the desktop's active window).
+wait_active() {
+  poll 30 sh -c "[ \"\$(xdotool getactivewindow)\" = '$1' ]" || { echo "window $1 never became active" >&2; return 1; }
+}
+
+# Waits until no visible window has the caption $1.
+wait_gone() {
+  poll 30 sh -c "! xdotool search --onlyvisible --name '^$1\$'" || { echo "window '$1' is still there" >&2; return 1; }
+}
+
+# Real key presses (XTEST) to the window with the focus.
+keys() { xdotool key --delay 40 "$@"; }
+type_text() { xdotool type --delay 40 "$1"; }
+
+# Waits until the window manager has handled every request made before:
+# it answers a change of the number of desktops only after them.
+wm_round_trip() {
+  local count
+  count=$(xprop -root _NET_NUMBER_OF_DESKTOPS | tr -dc 0-9)
+  local other=$(( count == 1 ? 2 : 1 ))
+  xdotool set_num_desktops "$other"
+  poll 30 sh -c "[ \"\$(xprop -root _NET_NUMBER_OF_DESKTOPS | tr -dc 0-9)\" = $other ]"
+}
+
+# Starts the program with the arguments given and waits until its main window
+# has the focus; its id is then in $main.
+start_program() {
+  "$VANTREL" "$@" >>program.log 2>&1 &
+  program=$!
+  main=$(wait_window 'Vantrel!') && [ -n "$main" ] || { echo "the main window did not appear" >&2; return 1; }
+  wait_active "$main"
+}
+
+# Waits for the dialog with the caption $1 to appear and take the focus; its
+# id is then in $dialog.
+wait_dialog() {
+  dialog=$(wait_window "$1") && [ -n "$dialog" ] || { echo "no window '$1' appeared" >&2; return 1; }
+  wait_active "$dialog"
+}
+
+set -e
+. "$1"
