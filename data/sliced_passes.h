@@ -19,7 +19,7 @@ struct LoaderThreading {
     // lines read one after the other.
     int threads = 0;
     std::size_t sliceBytes = std::size_t{1} << 20;  // the least text a thread takes
-    std::size_t chunkBytes = std::size_t{16} << 20;
+    std::size_t chunkBytes = std::size_t{8} << 20;
 };
 
 extern LoaderThreading LoaderThreads;
