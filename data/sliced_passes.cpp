@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -80,14 +81,20 @@ int SliceCount(std::string_view chunk)
     return static_cast<int>(std::clamp<std::size_t>(bySize, 1, static_cast<std::size_t>(LoaderThreadCount())));
 }
 
-// Runs work(k) for every slice k, slice 0 on this thread.
+// Runs work(k) for every slice k, slice 0 on this thread; a slice no
+// thread can be started for runs here too.
 template <class Work>
 void ForEachSlice(std::size_t count, Work&& work)
 {
     std::vector<std::thread> helpers;
     helpers.reserve(count > 0 ? count - 1 : 0);
-    for (std::size_t k = 1; k < count; ++k)
-        helpers.emplace_back([&work, k] { work(k); });
+    for (std::size_t k = 1; k < count; ++k) {
+        try {
+            helpers.emplace_back([&work, k] { work(k); });
+        } catch (const std::system_error&) {
+            work(k);
+        }
+    }
     if (count > 0)
         work(0);
     for (std::thread& helper : helpers)
