@@ -2,15 +2,23 @@
 // one, as bars and as points (style 0), into a 1920 x 1080 bitmap as the
 // PNG export draws it, and into a metafile recording as the WMF export does
 // (in memory for the typical document, straight into a file for the largest,
-// whose recording is far too big for memory).
+// whose recording is far too big for memory); and the PNG encoding of those
+// bitmaps, with the encoder's size beside zlib's for the same picture.
 
 #include "document/document.h"
 #include "bench/bench_folder.h"
 #include "bench/chart_bench_support.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
+#include "platform/gdi/png_encoder.h"
+#include "platform/gdi/qt_bridge.h"
 #include "render/draw_context.h"
+#include "render/render_chart.h"
+#include "tests/support/zlib_png_reference.h"
+
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +80,13 @@ const ChartDocument& LargestDocument()
 const ChartDocument& TypicalDocument()
 {
     static const ChartDocument document = Generate("typical.dat", 6, 200);
+    return document;
+}
+
+// 8 columns x 16000 rows: a long series, bars a fraction of a pixel wide.
+const ChartDocument& LongDocument()
+{
+    static const ChartDocument document = Generate("long.dat", 8, 16000);
     return document;
 }
 
@@ -153,6 +168,35 @@ void RecordIntoFile(benchmark::State& state, const ChartDocument& (*document)(),
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
+// The export's PNG of the chart's bitmap. Counters: the file's bytes, its
+// image data, and the image data zlib makes of the same picture (palette,
+// Up filter, run-length strategy); the encoder must not be larger.
+void EncodePng(benchmark::State& state, const ChartDocument& (*document)(), ChartKind kind)
+{
+    if (!Load(document(), kind)) {
+        state.SkipWithError("the document did not load");
+        return;
+    }
+    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    const HDC dc = CreateImageDC(&image);
+    DrawContext.hdc = dc;
+    RenderChart(layout, gridOptions, columns, kClientRect);
+    DeleteDC(dc);
+    const gdi::png::PixelRows pixels{reinterpret_cast<const uint32_t*>(image.constBits()), image.width(),
+                                     image.height(), static_cast<std::size_t>(image.bytesPerLine()) / 4};
+    std::string png;
+    for (auto _ : state) {
+        png = gdi::png::EncodePng(pixels);
+        benchmark::DoNotOptimize(png.data());
+    }
+    const auto zlibBytes = static_cast<double>(
+        ZlibRleImageDataBytes(pixels.first, pixels.width, pixels.height, pixels.wordsPerLine));
+    state.counters["png_bytes"] = static_cast<double>(png.size());
+    state.counters["idat_bytes"] = static_cast<double>(PngImageDataBytes(png));
+    state.counters["zlib_rle_idat_bytes"] = zlibBytes;
+    state.counters["idat_per_zlib"] = static_cast<double>(PngImageDataBytes(png)) / zlibBytes;
+}
+
 BENCHMARK_CAPTURE(DrawIntoBitmap, typical_bars, &TypicalDocument, ChartKind::Bar)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawIntoBitmap, typical_points, &TypicalDocument, ChartKind::Point)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RecordInMemory, typical_bars, &TypicalDocument, ChartKind::Bar)->Unit(benchmark::kMicrosecond);
@@ -165,6 +209,14 @@ BENCHMARK_CAPTURE(RecordIntoFile, largest_bars, &LargestDocument, ChartKind::Bar
 BENCHMARK_CAPTURE(RecordIntoFile, largest_points, &LargestDocument, ChartKind::Point)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+BENCHMARK_CAPTURE(EncodePng, typical_bars, &TypicalDocument, ChartKind::Bar)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EncodePng, typical_points, &TypicalDocument, ChartKind::Point)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EncodePng, typical_lines, &TypicalDocument, ChartKind::Line)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EncodePng, long_bars, &LongDocument, ChartKind::Bar)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EncodePng, long_points, &LongDocument, ChartKind::Point)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EncodePng, largest_bars, &LargestDocument, ChartKind::Bar)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EncodePng, largest_points, &LargestDocument, ChartKind::Point)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

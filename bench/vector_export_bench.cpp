@@ -19,6 +19,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -75,10 +76,10 @@ void ExportLargest(benchmark::State& state, const char* extension, const char* k
     }
 }
 
-// The copy's metafile of the largest document, recorded in memory as the
-// window records it (held by the clipboard whatever is asked for), then,
-// when `request`, the SVG a clipboard request makes of it.
-bool ClipboardCopyOfLargest(bool request)
+// The copy's metafile of the largest document's first `rows` rows, recorded
+// in memory as the window records it (held by the clipboard whatever is
+// asked for), then, when `request`, the SVG a clipboard request makes of it.
+bool ClipboardCopyOfLargest(int16_t rows, bool request)
 {
     int argc = 1;
     char name[] = "vector_export_bench";
@@ -87,6 +88,7 @@ bool ClipboardCopyOfLargest(bool request)
     SetWindowCreationDefaults();
     SetPlotRectangle(layout, 640, 480);
     if (LoadDataFile(LargestDocument().path, layout, columns) != LoadOk) return false;
+    layout.rowCount = std::min(layout.rowCount, rows);
     HDC recording = CreateMetaFile(nullptr);
     DrawContext.hdc = recording;
     DrawContext.recordingMetafile = 1;
@@ -100,10 +102,10 @@ bool ClipboardCopyOfLargest(bool request)
     return made;
 }
 
-void ClipboardCopy(benchmark::State& state, bool request)
+void ClipboardCopy(benchmark::State& state, int16_t rows, bool request)
 {
     LargestDocument();  // written before the child starts
-    for (auto _ : state) Report(state, InChild([request] { return ClipboardCopyOfLargest(request); }));
+    for (auto _ : state) Report(state, InChild([=] { return ClipboardCopyOfLargest(rows, request); }));
 }
 
 }  // namespace
@@ -114,7 +116,13 @@ BENCHMARK_CAPTURE(ExportLargest, svg_lines, "svg", "line")->UseManualTime()->Ite
 BENCHMARK_CAPTURE(ExportLargest, pdf_bars, "pdf", "bar")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportLargest, png_bars, "png", "bar")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportLargest, wmf_bars, "wmf", "bar")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ClipboardCopy, recording_only, false)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ClipboardCopy, svg_requested, true)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClipboardCopy, 301x4000_recording_only, 4000, false)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClipboardCopy, 301x4000_svg_requested, 4000, true)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClipboardCopy, 301x16384_recording_only, 16384, false)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClipboardCopy, 301x16384_svg_requested, 16384, true)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

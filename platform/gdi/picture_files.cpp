@@ -6,19 +6,21 @@
 
 #include <cerrno>
 #include <string>
-#include <string_view>
 
-bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
+std::string BitmapPngBytes(HBITMAP bitmap)
 {
     // Bitmaps hold RGB32 pixels; constBits() reads them without a copy.
     QImage image = GetBitmapImage(bitmap);
-    if (!image.isNull() && image.format() != QImage::Format_RGB32)
-        image = image.convertToFormat(QImage::Format_RGB32);
-    const std::string bytes = image.isNull()
-        ? std::string()
-        : gdi::png::EncodePng(gdi::png::PixelRows{reinterpret_cast<const uint32_t*>(image.constBits()),
-                                                  image.width(), image.height(),
-                                                  static_cast<std::size_t>(image.bytesPerLine()) / 4});
+    if (image.isNull()) return {};
+    if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
+    return gdi::png::EncodePng(gdi::png::PixelRows{reinterpret_cast<const uint32_t*>(image.constBits()),
+                                                   image.width(), image.height(),
+                                                   static_cast<std::size_t>(image.bytesPerLine()) / 4});
+}
+
+bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
+{
+    const std::string bytes = BitmapPngBytes(bitmap);
     if (bytes.empty()) {
         errno = EINVAL;
         return false;

@@ -5,5 +5,10 @@
 #include "platform/gdi/gdi_types.h"
 
 #include <filesystem>
+#include <string>
 
 bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path);
+
+// The bytes of that file, which the clipboard offers too, so that a paste
+// gives what an export writes. Empty when there is no picture.
+std::string BitmapPngBytes(HBITMAP bitmap);

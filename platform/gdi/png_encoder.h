@@ -1,10 +1,12 @@
 #pragma once
-// Encodes 32-bit pixels as a PNG file, fast: the bitmaps of the program hold
-// a few flat colours, so a picture of at most 256 colours is written with a
-// palette (one byte a pixel, long runs of one byte, which run-length deflate
-// packs at memory speed); any other picture as 8-bit RGB. Rows are stored
-// unfiltered. Alpha is not written: the bitmaps are opaque. Pure C++ and
-// zlib: no Qt.
+// Encodes 32-bit pixels as a PNG file, fast and small: the bitmaps of the
+// program hold a few flat colours, so a picture of at most 256 colours is
+// written with a palette (one byte a pixel), any other picture as 8-bit
+// RGB. Every row is Up-filtered: a row that repeats the one above becomes
+// zeros, which the row deflater packs at memory speed. Alpha is not
+// written: the bitmaps are opaque. The file says 96 pixels per inch, the
+// screen's, so that other programs place it at the size the window shows.
+// Pure C++ and libdeflate's checksums: no Qt.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +23,11 @@ struct PixelRows {
     std::size_t wordsPerLine = 0;
 };
 
-// The bytes of the PNG file; empty when the picture is empty or zlib fails.
+// 96 per inch, in the pixels per metre of the pHYs chunk.
+inline constexpr uint32_t kPixelsPerMetre = 3780;
+
+// The bytes of the PNG file; empty when the picture is empty or too large
+// for one image data chunk.
 std::string EncodePng(const PixelRows& pixels);
 
 }  // namespace gdi::png

@@ -3,12 +3,11 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/metafile/metafile_records.h"
+#include "platform/gdi/picture_files.h"
 #include "platform/gdi/qt_bridge.h"
 
-#include <QBuffer>
-#include <QImage>
-
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace user {
@@ -21,6 +20,8 @@ POINT PictureExtent(const METAFILEPICT& picture)
     if (picture.xExt > 0 && picture.yExt > 0) return POINT{picture.xExt, picture.yExt};
     return GetMetaFileWindowExt(HMETAFILE(picture.hMF)).value_or(POINT{0, 0});
 }
+
+QByteArray ToBytes(const std::string& bytes) { return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 
 void AppendWords(QByteArray& bytes, std::span<const uint16_t> words)
 {
@@ -81,7 +82,7 @@ bool ClipboardContents::placeMetafilePicture(HGLOBAL block)
 QStringList ClipboardContents::formats() const
 {
     QStringList offered;
-    if (bitmap_) offered << kPngMimeType << kQtImageMimeType;
+    if (bitmap_) offered << kPngMimeType;
     if (pictureBlock_ != 0) offered << kOfficeWmfMimeType << kWmfMimeType << kSvgMimeType;
     return offered;
 }
@@ -90,7 +91,6 @@ bool ClipboardContents::hasFormat(const QString& mimeType) const { return format
 
 QVariant ClipboardContents::retrieveData(const QString& mimeType, QMetaType) const
 {
-    if (mimeType == QLatin1String(kQtImageMimeType) && bitmap_) return GetBitmapImage(bitmap_);
     if (mimeType == QLatin1String(kPngMimeType) && bitmap_) return pngBytes();
     if ((mimeType == QLatin1String(kOfficeWmfMimeType) || mimeType == QLatin1String(kWmfMimeType)) &&
         pictureBlock_ != 0)
@@ -101,11 +101,7 @@ QVariant ClipboardContents::retrieveData(const QString& mimeType, QMetaType) con
 
 QByteArray ClipboardContents::pngBytes() const
 {
-    if (png_.isEmpty()) {
-        QBuffer buffer(&png_);
-        buffer.open(QIODevice::WriteOnly);
-        GetBitmapImage(bitmap_).save(&buffer, "PNG");
-    }
+    if (png_.isEmpty()) png_ = ToBytes(BitmapPngBytes(bitmap_));
     return png_;
 }
 
@@ -123,6 +119,8 @@ QByteArray ClipboardContents::wmfBytes() const
     return wmf_;
 }
 
+// Made on the first request only: a chart of millions of bars makes a large
+// SVG that nobody may ever paste.
 QByteArray ClipboardContents::svgBytes() const
 {
     if (svg_.isEmpty()) {

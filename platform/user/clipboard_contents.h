@@ -4,6 +4,11 @@
 // block and its metafile, and makes the desktop's formats of them only when
 // a program asks for one (a chart of millions of bars is not turned into
 // SVG unless someone pastes it).
+//
+// Every format is bytes made here, the same bytes `--export` writes: no
+// QImage is handed to Qt. Where Qt's own image type is on offer, its
+// platform plugins answer image requests from the image instead (on Wayland
+// every image/* type, SVG and WMF included, comes back as a BMP of it).
 
 #include "platform/gdi/gdi_types.h"
 #include "platform/user/clipboard.h"
@@ -14,7 +19,6 @@
 namespace user {
 
 inline constexpr char kPngMimeType[] = "image/png";
-inline constexpr char kQtImageMimeType[] = "application/x-qt-image";
 // The name office suites on Linux read Windows Metafiles under.
 inline constexpr char kOfficeWmfMimeType[] = "application/x-openoffice-wmf;windows_formatname=\"Image WMF\"";
 inline constexpr char kWmfMimeType[] = "image/x-wmf";

@@ -11,8 +11,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

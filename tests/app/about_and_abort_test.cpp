@@ -113,9 +113,6 @@ TEST_F(WindowProgramTest, AKeyForAnotherWindowDoesNotStopThePaint)
     EXPECT_EQ(Shown(), Rendered(Shown().size()));
 }
 
-}  // namespace
-
-namespace {
 
 void PostKey(QWidget* widget, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text = {})
 {
@@ -160,9 +157,6 @@ TEST_F(WindowProgramTest, AKeyPressBehindTheReleasesOfTheAcceleratorStopsTheDraw
     RunPendingMessages();
 }
 
-}  // namespace
-
-namespace {
 
 QAccessible::Role RoleOf(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->role(); }
 QString NameOf(QWidget* widget)

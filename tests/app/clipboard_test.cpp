@@ -105,7 +105,9 @@ TEST_P(ClipboardFormatsTest, TheOptionsChooseTheFormatsAndEveryCopyReplacesTheLa
     EXPECT_FALSE(offered.contains("text/plain")) << offered.join(", ").toStdString();
     const bool image = GetParam().copyBitmap != 0, picture = GetParam().copyMetafile != 0;
     EXPECT_EQ(offered.contains(kPngMimeType), image);
-    EXPECT_EQ(QGuiApplication::clipboard()->mimeData() && QGuiApplication::clipboard()->mimeData()->hasImage(), image);
+    // Never Qt's own image type: with it, Qt's platform plugins would answer
+    // image requests from a QImage instead of our bytes.
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData() && QGuiApplication::clipboard()->mimeData()->hasImage());
     EXPECT_EQ(IsClipboardFormatAvailable(CF_BITMAP), image);
     for (const char* name : {kOfficeWmfMimeType, kWmfMimeType, kSvgMimeType})
         EXPECT_EQ(offered.contains(name), picture) << name;

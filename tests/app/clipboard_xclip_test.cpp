@@ -3,6 +3,7 @@
 // xvfb-run or xclip is missing.
 
 #include "options/system_options_dialog.h"
+#include "tests/app/pasted_pictures.h"
 #include "tests/support/outside_programs.h"
 #include "tests/support/program_state.h"
 
@@ -18,9 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kOfficeWmf = "application/x-openoffice-wmf;windows_formatname=\"Image WMF\"";
-const std::string kExample = VANTREL_EXAMPLES "/sales.dat";
 
 // The window program on Xvfb opens the example, copies it with Ctrl+Insert
 // and serves the clipboard; meanwhile xclip saves what another program would
@@ -97,6 +95,11 @@ TEST_F(ClipboardXclipTest, AnotherProcessReadsTheImageAndTheMetafileOfOurCopy)
     EXPECT_EQ(wmf.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4)) << "no placeable header";
     EXPECT_EQ(ReadWholeFile(File("plain.wmf")), wmf);
     EXPECT_NE(ReadWholeFile(File("pasted.svg")).find("<svg"), std::string::npos);
+    const std::vector<PastedPicture> asExported = {{"image/png", "png", File("pasted.png")},
+                                                   {"image/svg+xml", "svg", File("pasted.svg")},
+                                                   {"image/x-wmf", "wmf", File("plain.wmf")},
+                                                   {kOfficeWmf, "wmf", File("pasted.wmf")}};
+    ExpectPastedAsExported(asExported, folder.path(), kExample, 640, 480);
 
     // The metafile as pasted, read by a program that is not ours.
     if (!ProgramInstalled("wmf2svg")) GTEST_SKIP() << "wmf2svg is not installed (Debian package libwmf-bin)";

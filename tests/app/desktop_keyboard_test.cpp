@@ -1,11 +1,12 @@
 // The real program on a private X server with a window manager (openbox),
 // driven by real key presses and clicks from outside (xdotool): the keyboard
-// in its dialogs, dialogs that stay with their window, what the window
-// manager is told of each window, and the dialogs' colours under a dark
-// desktop theme. What the main window then shows is compared with
-// `vantrel --export` of the same settings, found on the screen. Skipped only
-// where Xvfb, openbox, xdotool or xprop are missing (scripts/install-deps
-// installs them).
+// in its dialogs, a key press that stops a long drawing, dialogs that stay
+// with their window, what the window manager is told of each window, and
+// the dialogs' colours under a dark desktop theme. What the main window
+// then shows is compared with `vantrel --export` of the same settings,
+// found on the screen. The caption on Wayland is read off the wire under a
+// headless weston. Skipped only where Xvfb, openbox, xdotool, xprop or
+// weston are missing (scripts/install-deps installs them).
 
 #include "tests/support/outside_programs.h"
 #include "tests/support/program_state.h"
@@ -68,7 +69,7 @@ protected:
                               << "VANTREL=" << ShellQuoted(kProgram) << "\n"
                               << "GRABBER=" << ShellQuoted(SCREEN_GRABBER) << "\n"
                               << scenario << "\n";
-        const int status = RunShell("timeout 120 " + ShellQuoted(DESKTOP_SESSION) + " " + ShellQuoted(script.string()) +
+        const int status = RunShell("timeout 240 " + ShellQuoted(DESKTOP_SESSION) + " " + ShellQuoted(script.string()) +
                                     " >" + ShellQuoted(File("session.log").string()) + " 2>&1");
         return status == 0;
     }
@@ -144,9 +145,6 @@ TEST_P(DialogKeyboard, KeysInTheDialogGiveTheChartTheyAskFor)
 INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyboard, testing::ValuesIn(kKeyboardCases),
                          [](const testing::TestParamInfo<KeyboardCase>& param) { return std::string(param.param.name); });
 
-}  // namespace
-
-namespace {
 
 // The lines of xprop's output for one window, written by the scenario.
 std::string Properties(const std::string& text, const std::string& window)
@@ -282,9 +280,6 @@ wait_dialog 'Grid Options'
     EXPECT_LE(darkest, 40) << "the label's text";
 }
 
-}  // namespace
-
-namespace {
 
 // On Wayland the caption is the title the program hands the compositor,
 // read off the wire (WAYLAND_DEBUG) while it runs under a headless weston.
@@ -316,6 +311,41 @@ TEST(WaylandCaptionTest, TheCompositorIsToldTheCaptionExactly)
     const std::string titles = ReadWholeFile(folder.path() / "titles.txt");
     EXPECT_NE(titles.find(".set_title(\"Vantrel!\")"), std::string::npos) << titles;
     EXPECT_EQ(titles.find("— Vantrel"), std::string::npos) << titles;
+}
+
+
+// The largest document (301 columns of 16384 rows), as a line chart: a
+// drawing long enough to be stopped by a key. Ctrl+L starts it; its key
+// releases reach the program while it draws, and the key presses behind
+// them must stop it. Ctrl+G then opens the grid dialog, which can only
+// happen once the drawing is over: the chart below the dialog is cut short.
+TEST_F(DesktopSession, AKeyPressStopsALongDrawingStartedByAnAccelerator)
+{
+    ASSERT_EQ(RunShell("cd " + ShellQuoted(File("").string()) +
+                       " && awk 'BEGIN { for (r = 0; r < 16384; r++) { line = \"\"; for (c = 0; c < 301; c++)"
+                       " line = line ((r * 7 + c * 13) % 100) \" \"; print line } }' >large.dat"),
+              0);
+    ASSERT_EQ(RunShell(ShellQuoted(kProgram) + " --export " + ShellQuoted(File("complete.png").string()) +
+                       " --size 640x480 --kind line " + ShellQuoted(File("large.dat").string()) + " >/dev/null"),
+              0);
+    ASSERT_TRUE(Run(R"sh(
+start_program large.dat
+keys ctrl+l
+# Any key stops the drawing; some of these reach it while it draws.
+xdotool key --repeat 20 --delay 100 x
+keys ctrl+g
+wait_dialog 'Grid Options'
+"$GRABBER" --window "$main" window.png
+)sh")) << Log();
+    const QImage window = QImage(QString::fromStdString(File("window.png").string())).convertToFormat(QImage::Format_RGB32);
+    const QImage complete = QImage(QString::fromStdString(File("complete.png").string())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(window.width(), complete.width()) << Log();
+    // The client area is the window's bottom 480 rows (a menu bar above);
+    // its bottom 100 rows are clear of the dialog.
+    const int strip = 100;
+    const QImage shown = window.copy(0, window.height() - strip, window.width(), strip);
+    EXPECT_NE(shown, complete.copy(0, complete.height() - strip, complete.width(), strip))
+        << "the window shows the complete chart: the drawing was not stopped";
 }
 
 }  // namespace

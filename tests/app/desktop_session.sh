@@ -27,7 +27,9 @@ poll() {
   done
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: the server must not start over whenever its last client (a probe)
+# leaves, or the next connection may be refused meanwhile.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 x_pid=$!
 poll 30 grep -q '[0-9]' "$work/display" || { echo "desktop_session: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 2; }
 export DISPLAY=":$(tr -dc 0-9 <"$work/display")"

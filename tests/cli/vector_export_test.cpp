@@ -13,7 +13,7 @@
 #include "tests/cli/run_vantrel.h"
 #include "tests/support/layer_state.h"
 #include "tests/support/outside_programs.h"
-#include "tests/support/picture_comparison.h"
+#include "tests/support/picture_agreement.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>

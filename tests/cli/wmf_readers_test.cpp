@@ -87,8 +87,8 @@ int ConvertWithLibreOffice()
         const std::filesystem::path& folder = Exported().folder();
         std::string wmfs;
         for (const Chart& chart : kCharts) wmfs += " " + ShellQuoted(Exported().path(chart, ".wmf").string());
-        return RunShell("cd " + ShellQuoted(folder.string()) + " && soffice -env:UserInstallation=file://" +
-                        (folder / "profile").string() +
+        return RunShell("cd " + ShellQuoted(folder.string()) + " && soffice " +
+                        ShellQuoted("-env:UserInstallation=file://" + (folder / "profile").string()) +
                         " --headless --norestore --convert-to png --outdir libreoffice" + wmfs +
                         " >soffice.log 2>&1");
     }();

@@ -1,5 +1,6 @@
 // The PNG files of bitmaps: whatever the picture, Qt's own PNG reader (libpng
-// and zlib) must give back exactly the bitmap's pixels.
+// and zlib) must give back exactly the bitmap's pixels, and the file says 96
+// pixels per inch.
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,12 @@ TEST_P(PngFiles, DecodeToExactlyTheBitmapsPixels)
     TemporaryFolder folder;
     const std::filesystem::path path = folder.path() / "chart.png";
     ASSERT_TRUE(SaveBitmapPng(bitmap, path));
-    EXPECT_EQ(FirstDifference(painted, QImage(QString::fromStdString(path.string()), "PNG")), "");
+    const QImage read(QString::fromStdString(path.string()), "PNG");
+    EXPECT_EQ(FirstDifference(painted, read), "");
+    // 96 per inch, so that other programs place the picture at the size
+    // the screen shows it.
+    EXPECT_EQ(read.dotsPerMeterX(), 3780);
+    EXPECT_EQ(read.dotsPerMeterY(), 3780);
     DeleteObject(bitmap);
 }
 
@@ -81,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Picture{"OnePixel", 1, 1, 1}, Picture{"FewColoursOddWidth", 37, 23, 7},
                     Picture{"ChartSized", 1920, 1080, 12}, Picture{"ExactlyAPaletteFull", 300, 200, 256},
                     // More than 256 colours: written as RGB.
-                    Picture{"ManyColours", 640, 48, 5000},
+                    Picture{"ManyColours", 640, 48, 5000}, Picture{"ChartSizedManyColours", 1920, 1080, 5000},
                     // Rows longer than the 32 KiB a repeat can reach back.
                     Picture{"WidePaletteRows", 32767, 3, 9}, Picture{"WideRgbRows", 12000, 3, 5000}),
     [](const testing::TestParamInfo<Picture>& tested) { return std::string(tested.param.name); });

@@ -9,7 +9,7 @@
 #include "platform/gdi/svg/svg_picture.h"
 #include "tests/gdi/canvas.h"
 #include "tests/support/outside_programs.h"
-#include "tests/support/picture_comparison.h"
+#include "tests/support/picture_agreement.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>

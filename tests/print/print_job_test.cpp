@@ -16,7 +16,7 @@
 #include "tests/print/print_test_support.h"
 #include "tests/support/layer_state.h"
 #include "tests/support/outside_programs.h"
-#include "tests/support/picture_comparison.h"
+#include "tests/support/picture_agreement.h"
 
 #include <gtest/gtest.h>
 

@@ -33,6 +33,28 @@ QRect DrawnBox(const QImage& page)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Whether the image has a pixel within one pixel of (x, y) whose colour
+// `matches` says is the colour looked for.
+template <class Match>
+bool ColourNearby(const QImage& image, int x, int y, Match matches)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(x + dx, y + dy) && matches(At(image, x + dx, y + dy))) return true;
+    return false;
+}
+
+long ExactlyUnmatched(const QImage& from, const QImage& in, const QRect& area)
+{
+    long count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb colour = At(from, x, y) & 0xFFFFFF;
+            if (!ColourNearby(in, x, y, [colour](QRgb pixel) { return (pixel & 0xFFFFFF) == colour; })) ++count;
+        }
+    return count;
+}
+
 PictureAgreement CompareAt(const QImage& ours, const QImage& page, int left, int top)
 {
     PictureAgreement result;
@@ -44,12 +66,8 @@ PictureAgreement CompareAt(const QImage& ours, const QImage& page, int left, int
     for (int y = 1; y + 1 < ours.height(); ++y) {
         for (int x = 1; x + 1 < ours.width(); ++x) {
             const QRgb colour = At(ours, x, y);
-            bool seen = false;
-            for (int dy = -1; dy <= 1 && !seen; ++dy)
-                for (int dx = -1; dx <= 1 && !seen; ++dx) {
-                    const int pageX = left + x + dx, pageY = top + y + dy;
-                    seen = page.valid(pageX, pageY) && Near(At(page, pageX, pageY), colour);
-                }
+            const bool seen =
+                ColourNearby(page, left + x, top + y, [colour](QRgb pixel) { return Near(pixel, colour); });
             ++result.compared;
             if (!seen && ++result.wrong <= 5)
                 result.where += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
@@ -76,4 +94,22 @@ PictureAgreement CompareWithPage(const QImage& oursImage, const QImage& pageImag
             if (!best.found || at.wrong < best.wrong) best = at;
         }
     return best;
+}
+
+long PixelsWithoutSameColourNearby(const QImage& oursImage, const QImage& theirsImage, const QRect& area)
+{
+    if (oursImage.size() != theirsImage.size() || !oursImage.rect().contains(area))
+        return long{area.width()} * area.height();
+    const QImage ours = oursImage.convertToFormat(QImage::Format_RGB32);
+    const QImage theirs = theirsImage.convertToFormat(QImage::Format_RGB32);
+    return std::max(ExactlyUnmatched(ours, theirs, area), ExactlyUnmatched(theirs, ours, area));
+}
+
+QImage SampledAtPixelCentres(const QImage& image, int factor)
+{
+    QImage sampled(image.width() / factor, image.height() / factor, QImage::Format_RGB32);
+    for (int y = 0; y < sampled.height(); ++y)
+        for (int x = 0; x < sampled.width(); ++x)
+            sampled.setPixel(x, y, image.pixel(x * factor + factor / 2, y * factor + factor / 2));
+    return sampled;
 }

@@ -6,6 +6,7 @@
 // its colour within one pixel of where it belongs.
 
 #include <QImage>
+#include <QRect>
 
 #include <string>
 
@@ -21,3 +22,15 @@ struct PictureAgreement {
 // `page` shows `ours` on a white page (our picture has no white border row
 // or column of its own), or fills the page with it.
 PictureAgreement CompareWithPage(const QImage& ours, const QImage& page);
+
+// The stricter test for readers that draw our pixels without smoothing (SVG
+// with crisp edges, a PDF drawn without smoothing): in `area` of two images
+// of one size, the pixels of either that have no pixel of exactly their
+// colour within one pixel in the other, the larger of the two counts.
+// Images of different sizes count every pixel of the area.
+long PixelsWithoutSameColourNearby(const QImage& ours, const QImage& theirs, const QRect& area);
+
+// Every `factor` x `factor` square of the image as the pixel at its centre:
+// a reader's drawing at `factor` times our resolution, read where our
+// pixels' centres lie (which is what decides whether a shape covers them).
+QImage SampledAtPixelCentres(const QImage& image, int factor);

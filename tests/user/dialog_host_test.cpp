@@ -102,9 +102,6 @@ TEST_F(DialogHostTest, ClosingTheDialogIsItsCancel)
     EXPECT_EQ(DialogBox(HINSTANCE{}, "NO_TEMPLATE", owner_, procedure), -1);
 }
 
-}  // namespace
-
-namespace {
 
 // The dialog manager's keys: which command a key press on a control brings.
 constexpr std::array<ControlTemplate, 9> kKeyboardControls{{

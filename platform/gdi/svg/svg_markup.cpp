@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace gdi::svg {
 
@@ -33,13 +32,13 @@ bool OneColour(const Paint& paint) { return paint.fill.has_value() != paint.stro
 SvgMarkup::SvgMarkup(ByteSink& sink, int width, int height) : sink_(sink)
 {
     buffer_.reserve(kBufferBytes + 1024);
-    char size[128];
-    std::snprintf(size, sizeof size, "width=\"%gmm\" height=\"%gmm\" viewBox=\"0 0 %d %d\"",
-                  width * kMillimetresPerUnit, height * kMillimetresPerUnit, width, height);
+    buffer_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+    millimetres(width);
+    buffer_ += "mm\" height=\"";
+    millimetres(height);
+    buffer_ += "mm\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\"";
     // Polygons fill in alternate mode; edges fall on pixel borders and pixel
     // centres, so readers that honour crisp edges set the bitmap's pixels.
-    buffer_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" ";
-    buffer_ += size;
     buffer_ += " fill-rule=\"evenodd\" shape-rendering=\"crispEdges\">\n<title>Vantrel chart</title>\n";
 }
 
@@ -241,6 +240,16 @@ void SvgMarkup::number(double value)
     }
     if (digits == "-0") digits = "0";
     buffer_ += digits;
+}
+
+// Six significant digits, whatever the process's locale (the window
+// program's is the user's, which may write a decimal comma).
+void SvgMarkup::millimetres(int units)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, units * kMillimetresPerUnit,
+                                       std::chars_format::general, 6);
+    buffer_.append(text, static_cast<std::size_t>(written.ptr - text));
 }
 
 void SvgMarkup::attribute(const char* name, double value)

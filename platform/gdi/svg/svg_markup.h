@@ -58,6 +58,7 @@ private:
     void closeClip();
     void closePaint();
     void number(double value);
+    void millimetres(int units);
     void attribute(const char* name, double value);
     void color(COLORREF value);
     void points(std::span<const vector::Point> points);
