@@ -49,6 +49,8 @@ void HandleCreate(HWND window, const RECT& client)
         MessageBox(mainWindow,
                    "An invalid color scheme value was detected.\n Some colors may not have\nbeen loaded properly.",
                    kAppCaption, MB_ICONINFORMATION);
+    if (!settingsFileProblem.empty())
+        MessageBox(mainWindow, SettingsProblemMessage().c_str(), kAppCaption, MB_ICONINFORMATION);
     BuildSchemeMenu(GetMenu(window));
     DrawMenuBar(window);
     SetClientAccessibleName(window, "Chart");

@@ -44,7 +44,15 @@ void SetWindowCreationDefaults()
 int LoadStartupSettings()
 {
     int result = LoadColorSchemes(schemeCount, SchemeTable);
-    copyMetafile = static_cast<int16_t>(GetPrivateProfileInt("Options", "ClipboardCopyMetafile", 1, kSettingsFileName));
-    copyBitmap = static_cast<int16_t>(GetPrivateProfileInt("Options", "ClipboardCopyBitmap", 1, kSettingsFileName));
+    // Both options from one read of the file.
+    const PrivateProfileSnapshot settings = PrivateProfileSnapshot::Read(kSettingsFileName);
+    copyMetafile = static_cast<int16_t>(settings.GetInt("Options", "ClipboardCopyMetafile", 1));
+    copyBitmap = static_cast<int16_t>(settings.GetInt("Options", "ClipboardCopyBitmap", 1));
     return result;
+}
+
+std::string SettingsProblemMessage()
+{
+    return "The settings file cannot be used:\n" + settingsFileProblem +
+           ".\nThe built-in colour schemes are used and no setting is saved.";
 }

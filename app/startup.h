@@ -5,6 +5,7 @@
 #include "document/document.h"
 
 #include <cstdint>
+#include <string>
 
 // The plot rectangle for a client area clientRight x clientBottom: a margin
 // of one tenth of each dimension on every side (16-bit, truncating).
@@ -18,5 +19,10 @@ void SetWindowCreationDefaults();
 
 // Reads the colour schemes from the settings file (seeding the built-in
 // ones when it has none) and the two clipboard options. Returns what
-// LoadColorSchemes returns: 1 when a colour name was not recognised.
+// LoadColorSchemes returns: 1 when a colour name was not recognised; a
+// settings file that cannot be used leaves settingsFileProblem set.
 int LoadStartupSettings();
+
+// What the user is told when the settings file cannot be used (see
+// settingsFileProblem), in the window and by the batch commands.
+std::string SettingsProblemMessage();

@@ -89,15 +89,19 @@ void DeleteBarObjects()
     DeleteObject(DrawContext.darkBrush);
 }
 
+// In 16 bits, as the program has always taken it: a bar wider than 32767
+// units has a negative width and is drawn as Simple Bars.
+int16_t WidthOf(BarSpan bar) { return Low16(bar.right - bar.left); }
+
 void DrawBarStyleOf(BarSpan bar, int16_t valueY, int16_t baseY, int16_t style)
 {
-    const int32_t width = bar.right - bar.left;
+    const int16_t width = WidthOf(bar);
     DrawBarStyle(width < kNarrowestStyledBar ? int16_t{0} : style, bar.left, valueY, bar.right, baseY);
 }
 
 void DrawBar(BarSpan bar, int16_t valueY, int16_t baseY, int16_t style, const BarColors& colors)
 {
-    MakeBarObjects(colors, bar.right - bar.left);
+    MakeBarObjects(colors, WidthOf(bar));
     DrawContext.savedBrush = SelectObject(DrawContext.hdc, DrawContext.brush);
     DrawContext.savedPen = SelectObject(DrawContext.hdc, DrawContext.pen);
     DrawBarStyleOf(bar, valueY, baseY, style);

@@ -13,7 +13,7 @@ bool EdgesFit(int64_t slotLeft, int32_t slotWidth, const ColumnBars& bars)
     const int64_t left = slotLeft + bars.offset;
     const int64_t narrowedRight = slotLeft + slotWidth - bars.offset;
     return Fits16(slotLeft) && Fits16(slotLeft + slotWidth) && Fits16(left) && Fits16(narrowedRight) &&
-           Fits16(left + bars.barWidth + 1);
+           Fits16(left + bars.barWidth + 1) && bars.barWidth <= INT16_MAX;
 }
 
 }  // namespace

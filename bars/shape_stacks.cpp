@@ -8,6 +8,8 @@
 #include "bars/style_drawing.h"
 
 #include <array>
+#include <cstdint>
+#include <numeric>
 
 using namespace bar_drawing;
 
@@ -46,15 +48,34 @@ private:
 // R + 3 and y from T - 3 to B, both ends included.
 ClipFrame BarFrame(int16_t L, int16_t T, int16_t R, int16_t B) { return ClipFrame(L - 3, T - 3, R + 4, B + 1); }
 
-// Calls draw(y) for y = T, T + step, ... while y < B. A step below 1 (only
-// from a bar narrower than the renderer ever draws) advances by 1, so the
-// loop always ends.
+// Whether y = T, T + step, ... kept in 16 bits ever reaches B or more: over
+// a full turn of the range y takes exactly the values that leave T's
+// remainder modulo gcd(step, 65536), so it does when the first such value
+// from B on is still a 16-bit number.
+bool ReachesBottom(int16_t T, int16_t B, int32_t step)
+{
+    const int32_t period = std::gcd(step, int32_t{65536});
+    const int32_t first = B + ((T - B) % period + period) % period;
+    return first <= INT16_MAX;
+}
+
+// Calls draw(y) for y = T, T + step, ... while y < B, y kept in 16 bits as
+// the program always kept it: a step that passes 32767 wraps y around to
+// negative values, and the stack goes on from there. A step below 1 (only
+// from a bar narrower than the renderer ever draws) advances by 1. A stack
+// whose y would never reach B (it wraps around past it for ever) stops
+// where it would first wrap.
 template <class Draw>
 void DownTo(int16_t T, int16_t B, int32_t step, Draw draw)
 {
     const int32_t advance = step > 0 ? step : 1;
-    for (int32_t y = T; y < B; y += advance)
-        draw(y);
+    if (!ReachesBottom(T, B, advance)) {
+        for (int32_t y = T; y < B; y += advance)
+            draw(y);
+        return;
+    }
+    for (int16_t y = T; y < B; y = Low16(y + advance))
+        draw(int32_t{y});
 }
 
 void StackCircles(int16_t L, int16_t T, int16_t R, int16_t B, int32_t step)

@@ -1,8 +1,8 @@
 #pragma once
 // The drawing calls of the bar style routines, on DrawContext.hdc. Positions
 // are worked out in 32 bits and handed over as their low 16 bits, the way the
-// drawing code has always kept coordinates; loops keep their positions in 32
-// bits so that no loop can wrap around past the 16-bit range and never end.
+// drawing code has always kept coordinates. Every loop ends: the shape
+// stacks wrap in 16 bits only where that reaches the bar's bottom.
 
 #include "platform/gdi/gdi.h"
 #include "render/coordinates.h"

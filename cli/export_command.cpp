@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "bars/bar_chart.h"
+#include "cli/batch_warnings.h"
 #include "cli/export_options.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
@@ -9,6 +10,9 @@
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/pdf/pdf_picture.h"
 #include "platform/gdi/picture_files.h"
+#include "platform/kernel/atomic_file.h"
+#include "platform/kernel/file_errors.h"
+#include "platform/kernel/file_identity.h"
 #include "platform/gdi/svg/svg_picture.h"
 #include "render/draw_context.h"
 #include "render/line_chart.h"
@@ -20,8 +24,9 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
-#include <unistd.h>
+#include <system_error>
 #include <string>
 #include <string_view>
 
@@ -112,35 +117,24 @@ HMETAFILE RecordChart(const ExportOptions& options, const char* fileName)
     return CloseMetaFile(recording);
 }
 
-// A fresh temporary file beside path, so that renaming it over path is atomic.
-std::optional<std::string> TemporaryFileBeside(const std::string& path)
-{
-    std::string name = path + ".part-XXXXXX";
-    int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return std::nullopt;
-    ::close(fd);
-    return name;
-}
-
-// Writes the picture into a temporary file beside the output, as it is
-// drawn, and renames it over the output once complete; on failure the
-// output is as it was. write(temporary) tells whether it succeeded.
+// Writes the picture into a temporary file beside the output (or beside the
+// file its links lead to), as it is drawn, and renames it over the output
+// once complete; on failure the output is as it was. write(temporary) tells
+// whether it succeeded.
 template <class Write>
 bool WriteThroughTemporaryFile(const ExportOptions& options, Write write)
 {
-    std::optional<std::string> temporary = TemporaryFileBeside(options.output);
-    if (!temporary)
-        return false;
-    errno = 0;
-    const bool written = write(temporary->c_str());
-    int error = written ? 0 : (errno ? errno : EIO);
-    if (written && ::rename(temporary->c_str(), options.output.c_str()) == 0)
-        return true;
-    error = error ? error : errno;
-    ::unlink(temporary->c_str());
-    errno = error;
-    return false;
+    AtomicFileReplacement file(options.output);
+    std::error_code error = file.error();
+    if (!error) {
+        errno = 0;
+        if (!write(file.temporaryPath().c_str()))
+            error = std::error_code(errno ? errno : EIO, std::system_category());
+    }
+    if (!error)
+        error = file.commit();
+    errno = ErrnoOf(error);
+    return !error;
 }
 
 bool ExportWmf(const ExportOptions& options)
@@ -197,6 +191,17 @@ bool ExportPicture(const ExportOptions& options)
     return false;
 }
 
+// An output that would lose a file: the data file itself, or something that
+// is not a regular file. "" when the output may be written.
+std::string CheckOutputFile(const ExportOptions& options)
+{
+    std::filesystem::path target;
+    std::error_code error = ReplaceTarget(options.output, target);
+    if (!error && SameFile(options.output, options.dataFile))
+        error = FileError::SameAsInput;
+    return error ? options.output + ": " + error.message() : "";
+}
+
 // The refusals the program's own dialogs would give, checked before drawing.
 std::string CheckAgainstDocument(const ExportOptions& options)
 {
@@ -219,6 +224,9 @@ int RunExportCommand(std::span<char* const> arguments, BatchApplication& applica
         return Fail(kUsageError, "--style " + std::to_string(options.style) + ": no such " +
                                      KindName(options.kind) + " style");
 
+    if (std::string refusal = CheckOutputFile(options); !refusal.empty())
+        return Fail(kFailure, refusal);
+
     // Start as the program does: the kind before the window, then the
     // window's defaults and settings, then the file.
     currentKind = ChartKind::Bar;
@@ -227,13 +235,14 @@ int RunExportCommand(std::span<char* const> arguments, BatchApplication& applica
     if (LoadStartupSettings() != 0)
         std::fprintf(stderr, "vantrel: warning: an invalid color scheme value was detected; some colors may "
                              "not have been loaded properly\n");
+    WarnAboutSettings();
     currentKind = options.kind;
-    errno = 0;
-    if (LoadDataFile(options.dataFile, layout, columns) != LoadOk) {
-        int error = errno;
+    std::error_code failure;
+    if (LoadResult result = LoadDataFile(options.dataFile, layout, columns, nullptr, &failure); result != LoadOk) {
         layout.columnCount = 0;
-        return Fail(kFailure, options.dataFile + ": " + std::strerror(error ? error : ENOMEM));
+        return Fail(kFailure, options.dataFile + ": " + LoadFailureText(result, failure));
     }
+    WarnIfCut(options.dataFile);
 
     int status = 0;
     if (std::string refusal = CheckAgainstDocument(options); !refusal.empty()) {

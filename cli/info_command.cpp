@@ -1,27 +1,20 @@
 #include "cli/info_command.h"
 
+#include "cli/batch_warnings.h"
 #include "document/document.h"
 #include "data/loader.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <limits>
+#include <system_error>
 
 namespace {
 
-const char* LoadFailureReason(LoadResult result, int error)
-{
-    switch (result) {
-    case LoadNoMemory: return "not enough memory for the columns";
-    case LoadLockFailed: return "the column memory cannot be locked";
-    default: return std::strerror(error);
-    }
-}
-
+// Without rows a column has no smallest or largest value: NaN says so.
 void PrintColumn(int index, const DataColumn& column, int rowCount)
 {
-    float minimum = column.values[0];
-    float maximum = column.values[0];
+    float minimum = rowCount > 0 ? column.values[0] : std::numeric_limits<float>::quiet_NaN();
+    float maximum = minimum;
     double sum = 0.0;
     for (int row = 0; row < rowCount; ++row) {
         float value = column.values[row];
@@ -38,17 +31,18 @@ int RunInfoCommand(const std::string& fileName)
 {
     currentKind = ChartKind::Bar;
     int16_t ragged = 0;
-    errno = 0;
-    LoadResult result = LoadDataFile(fileName, layout, columns, &ragged);
+    std::error_code failure;
+    LoadResult result = LoadDataFile(fileName, layout, columns, &ragged, &failure);
     if (result != LoadOk) {
-        std::fprintf(stderr, "vantrel: %s: %s\n", fileName.c_str(), LoadFailureReason(result, errno));
+        std::fprintf(stderr, "vantrel: %s: %s\n", fileName.c_str(), LoadFailureText(result, failure).c_str());
         layout.columnCount = 0;
         return 1;
     }
+    WarnIfCut(fileName);
 
     std::printf("rows %d\ncolumns %d\nragged %d\n", layout.rowCount, layout.columnCount, ragged);
     std::printf("min %.9g\nmax %.9g\nrange %.9g\n", layout.minValue, layout.maxValue, layout.valueRange);
-    if (layout.rowCount > 0 && LockColumns(layout, columns) == 0) {
+    if (LockColumns(layout, columns) == 0) {
         for (int c = 0; c < layout.columnCount; ++c)
             PrintColumn(c, columns[static_cast<size_t>(c)], layout.rowCount);
         UnlockColumns(layout, columns);

@@ -1,6 +1,7 @@
 #include "cli/print_command.h"
 
 #include "app/startup.h"
+#include "cli/batch_warnings.h"
 #include "data/loader.h"
 #include "print/print_job.h"
 #include "print/print_scale.h"
@@ -105,13 +106,14 @@ int RunPrintCommand(std::span<char* const> arguments)
     if (LoadStartupSettings() != 0)
         std::fprintf(stderr, "vantrel: warning: an invalid color scheme value was detected; some colors may "
                              "not have been loaded properly\n");
-    errno = 0;
-    if (LoadDataFile(options.dataFile, layout, columns) != LoadOk) {
-        int error = errno;
+    WarnAboutSettings();
+    std::error_code failure;
+    if (LoadResult result = LoadDataFile(options.dataFile, layout, columns, nullptr, &failure); result != LoadOk) {
         layout.columnCount = 0;
-        std::fprintf(stderr, "vantrel: %s: %s\n", options.dataFile.c_str(), std::strerror(error ? error : ENOMEM));
+        std::fprintf(stderr, "vantrel: %s: %s\n", options.dataFile.c_str(), LoadFailureText(result, failure).c_str());
         return kFailure;
     }
+    WarnIfCut(options.dataFile);
 
     printScalePercent = options.scalePercent;
     printCentered = options.centered;

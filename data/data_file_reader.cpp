@@ -1,8 +1,12 @@
 #include "data/data_file_reader.h"
 
+#include "platform/kernel/byte_order_mark.h"
+#include "platform/kernel/file_errors.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -12,13 +16,51 @@ constexpr char kEndOfFile = 26;             // Ctrl+Z
 
 }  // namespace
 
-DataFileReader::DataFileReader(const std::string& fileName)
-    : fd_(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC)), buffer_(std::make_unique<char[]>(kBufferSize))
+DataFileReader::DataFileReader(const std::string& fileName, const std::optional<FileIdentity>& expected)
+    // O_NONBLOCK: opening a FIFO without a writer must not wait for one.
+    : fd_(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), buffer_(std::make_unique<char[]>(kBufferSize))
 {
     if (fd_ < 0) {
-        error_ = errno;
-        endOfInput_ = true;
+        Fail(LastSystemError());
+        return;
     }
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) {
+        Fail(LastSystemError());
+        return;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        Fail(std::error_code(EISDIR, std::system_category()));
+        return;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        Fail(FileError::NotRegularFile);
+        return;
+    }
+    identity_ = FileIdentity{status.st_dev, status.st_ino};
+    if (expected && expected != identity_)
+        Fail(FileError::ChangedWhileRead);
+}
+
+void DataFileReader::Fail(std::error_code error)
+{
+    error_ = error;
+    errno = ErrnoOf(error);
+    endOfInput_ = true;
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+// At the start of the file: false (and the reader failed) for UTF-16 text.
+bool DataFileReader::SkipByteOrderMark()
+{
+    switch (ByteOrderMarkOf(std::string_view(buffer_.get(), end_))) {
+    case ByteOrderMark::Utf16: Fail(FileError::Utf16Text); return false;
+    case ByteOrderMark::Utf8: begin_ = kUtf8MarkSize; return true;
+    case ByteOrderMark::None: return true;
+    }
+    return true;
 }
 
 DataFileReader::~DataFileReader()
@@ -40,8 +82,7 @@ bool DataFileReader::Refill()
         count = ::read(fd_, buffer_.get() + end_, kBufferSize - end_);
     } while (count < 0 && errno == EINTR);
     if (count < 0) {
-        error_ = errno;
-        endOfInput_ = true;
+        Fail(LastSystemError());
         return false;
     }
     if (count == 0) {
@@ -54,6 +95,11 @@ bool DataFileReader::Refill()
         endOfInput_ = true;
     }
     end_ += static_cast<size_t>(count);
+    // The first read of a regular file brings at least its first 3 bytes.
+    if (atStart_) {
+        atStart_ = false;
+        return SkipByteOrderMark();
+    }
     return true;
 }
 

@@ -5,25 +5,37 @@
 // runs of " ,\r\n\t" and cut at the first "#" (or NUL) of the line.
 //
 // The file goes through one fixed read buffer: no line is copied or allocated.
+//
+// Only a regular file is read: a FIFO, a device or a terminal could block
+// the open, never end, or give different bytes to each pass. A leading UTF-8
+// byte-order mark is skipped; UTF-16 text (its byte-order mark) is refused.
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "platform/kernel/file_identity.h"
 
 class DataFileReader {
 public:
     static constexpr size_t kLinePieceLimit = 2045;
 
-    // Opens fileName for reading; see IsOpen() and Error().
-    explicit DataFileReader(const std::string& fileName);
+    // Opens fileName for reading; see IsOpen() and Error(). With expected,
+    // the name must still lead to that file (the second pass of a load).
+    explicit DataFileReader(const std::string& fileName, const std::optional<FileIdentity>& expected = {});
     ~DataFileReader();
     DataFileReader(const DataFileReader&) = delete;
     DataFileReader& operator=(const DataFileReader&) = delete;
 
     bool IsOpen() const { return fd_ >= 0; }
-    // The errno of the failed open or read, 0 while all went well.
-    int Error() const { return error_; }
+    // Why the file could not be opened or read; empty while all went well.
+    // A system error is also left in errno.
+    std::error_code Error() const { return error_; }
+    // The file that was opened.
+    const std::optional<FileIdentity>& Identity() const { return identity_; }
 
     // The next line (piece) of the file; false at the end or on a read error.
     bool NextLine(std::string_view& line);
@@ -35,10 +47,14 @@ public:
 
 private:
     bool Refill();
+    void Fail(std::error_code error);
+    bool SkipByteOrderMark();
 
     int fd_ = -1;
-    int error_ = 0;
+    std::error_code error_;
+    std::optional<FileIdentity> identity_;
     bool endOfInput_ = false;
+    bool atStart_ = true;
     std::unique_ptr<char[]> buffer_;
     size_t begin_ = 0;  // unread bytes are buffer_[begin_, end_)
     size_t end_ = 0;

@@ -21,3 +21,10 @@ bool DataFileExceedsLimits(const std::string& fileName, std::size_t columnCapaci
     }
     return fewestTokens > columnCapacity;
 }
+
+bool LoadedDocumentWasCut(const std::string& fileName, const PlotLayout& plot,
+                          std::span<const DataColumn> table)
+{
+    return (static_cast<std::size_t>(plot.columnCount) == table.size() || plot.rowCount == kMaxRows) &&
+           DataFileExceedsLimits(fileName, table.size());
+}

@@ -82,17 +82,28 @@ void SetColumnDefaults(const PlotLayout& layout, std::span<DataColumn> document)
 
 }  // namespace
 
-int16_t CountDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table)
+// Notes what the reader found; false when it failed.
+bool Noted(const DataFileReader& reader, DataFileAccess* access)
+{
+    if (access) {
+        access->file = reader.Identity();
+        access->error = reader.Error();
+    }
+    return !reader.Error();
+}
+
+int16_t CountDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table,
+                      DataFileAccess* access)
 {
     plot.rowCount = 0;
     plot.columnCount = 0;
     DataFileReader reader(fileName);
-    if (!reader.IsOpen())
+    if (!Noted(reader, access))
         return -1;
 
     const CountedRows counted = LoaderThreadCount() > 1 ? CountRowsInSlices(reader, kMaxRows)
                                                         : CountRowsLineByLine(reader, kMaxRows);
-    if (reader.Error() != 0)
+    if (!Noted(reader, access))
         return -1;
     plot.rowCount = static_cast<int16_t>(counted.rows);
     // Tokens beyond the table's capacity are ignored like a ragged row's surplus.
@@ -101,16 +112,17 @@ int16_t CountDataFile(const std::string& fileName, PlotLayout& plot, std::span<D
     return counted.ragged ? 1 : 0;
 }
 
-int16_t ParseDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table)
+int16_t ParseDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table,
+                      DataFileAccess* access)
 {
-    DataFileReader reader(fileName);
-    if (!reader.IsOpen())
+    DataFileReader reader(fileName, access ? access->file : std::nullopt);
+    if (!Noted(reader, access))
         return -1;
 
     std::span<DataColumn> document = table.first(static_cast<size_t>(plot.columnCount));
     const int storedRows = LoaderThreadCount() > 1 ? ParseRowsInSlices(reader, document, plot.rowCount)
                                                    : ParseRowsLineByLine(reader, document, plot.rowCount);
-    if (reader.Error() != 0)
+    if (!Noted(reader, access))
         return -1;
     // Rows dropped by a ";" are not rows: no line set their values.
     plot.rowCount = static_cast<int16_t>(storedRows);
@@ -119,11 +131,14 @@ int16_t ParseDataFile(const std::string& fileName, PlotLayout& plot, std::span<D
 }
 
 LoadResult LoadDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table,
-                        int16_t* countResult)
+                        int16_t* countResult, std::error_code* failure)
 {
-    int16_t counted = CountDataFile(fileName, plot, table);
+    DataFileAccess access;
+    int16_t counted = CountDataFile(fileName, plot, table, &access);
     if (countResult)
         *countResult = counted;
+    if (failure)
+        *failure = access.error;
     if (counted < 0)
         return LoadOpenFailed;
     if (AllocateColumns(plot, table) < 0)
@@ -131,9 +146,22 @@ LoadResult LoadDataFile(const std::string& fileName, PlotLayout& plot, std::span
     if (LockColumns(plot, table) == LoadLockFailed)
         return LoadLockFailed;
     // The file went away between the passes: a failure, not an empty success.
-    int16_t parsed = ParseDataFile(fileName, plot, table);
+    int16_t parsed = ParseDataFile(fileName, plot, table, &access);
+    if (failure)
+        *failure = access.error;
     std::span<DataColumn> document = table.first(static_cast<size_t>(plot.columnCount));
     SetColumnDefaults(plot, document);
     UnlockColumns(plot, table);
     return parsed < 0 ? LoadOpenFailed : LoadOk;
+}
+
+std::string LoadFailureText(LoadResult result, std::error_code failure)
+{
+    switch (result) {
+    case LoadOk: return "";
+    case LoadNoMemory: return "not enough memory for the columns";
+    case LoadLockFailed: return "the column memory cannot be locked";
+    case LoadOpenFailed: break;
+    }
+    return failure ? failure.message() : "the file cannot be read";
 }

@@ -7,7 +7,25 @@
 #include "data/scope_menu.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_box.h"
+#include "platform/kernel/file_errors.h"
 #include "platform/user/window.h"
+
+#include <system_error>
+
+namespace {
+
+// The program's one message for a failed load; a file it refuses to read
+// (a FIFO, a device, UTF-16 text, one replaced between the passes) is named
+// with the reason instead, since no memory would help there.
+std::string FailureMessage(const std::string& file, std::error_code failure)
+{
+    if (failure.category() == FileErrorCategory())
+        return "This data file cannot be read:\n" + file + ": " + failure.message() + ".";
+    return "There is not enough memory to read this data file.\n"
+           "Close one or more applications and try again.";
+}
+
+}  // namespace
 
 void OpenDataFile(HWND window, const std::string& name)
 {
@@ -20,19 +38,12 @@ void OpenDataFile(HWND window, const std::string& name)
 
     // Names are case-blind: SALES.DAT opens sales.dat.
     const std::string file = CaseBlindExistingName(name);
-    if (LoadDataFile(file, layout, columns) != LoadOk) {
-        MessageBox(window,
-                   "There is not enough memory to read this data file.\n"
-                   "Close one or more applications and try again.",
-                   "Vantrel!", MB_ICONINFORMATION);
+    std::error_code failure;
+    if (LoadDataFile(file, layout, columns, nullptr, &failure) != LoadOk) {
+        MessageBox(window, FailureMessage(file, failure).c_str(), "Vantrel!", MB_ICONINFORMATION);
         layout.columnCount = 0;
-    } else if ((layout.columnCount == kMaxColumns || layout.rowCount == kMaxRows) &&
-               DataFileExceedsLimits(file, columns.size())) {
-        // Only a file at a limit can have been cut; the check reads it once more.
-        MessageBox(window,
-                   "This data file holds more than 16384 rows or 301 columns.\n"
-                   "Only the first 16384 rows and 301 columns are shown.",
-                   "Vantrel!", MB_ICONINFORMATION);
+    } else if (LoadedDocumentWasCut(file, layout, columns)) {
+        MessageBox(window, kDataFileCutMessage, "Vantrel!", MB_ICONINFORMATION);
     }
     InvalidateRect(window, &client, false);
     AppendColumnItems(scopeMenu, layout.columnCount);

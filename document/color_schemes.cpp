@@ -4,18 +4,21 @@
 #include "platform/kernel/private_profile.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 std::array<ColorScheme, kMaxSchemes> SchemeTable{};
 int16_t schemeCount = 0;
 int16_t currentScheme = 0;
+std::string settingsFileProblem;
 
 void ResetSchemeTable()
 {
     SchemeTable = {};
     schemeCount = 0;
     currentScheme = 0;
+    settingsFileProblem.clear();
 }
 
 namespace {
@@ -97,11 +100,24 @@ int FillScheme(std::span<char> text, ColorScheme& scheme)
     return result;
 }
 
-void WriteBuiltInSchemes()
+std::string SchemeKey(int k) { return "Scheme" + std::to_string(k); }
+
+bool HoldsFirstScheme(const PrivateProfileSnapshot& settings)
 {
+    // As its text reads: up to a NUL, which a file may hold.
+    const std::optional<std::string_view> first = settings.Value(kSchemeSection, SchemeKey(0));
+    return first && !first->empty() && first->front() != '\0';
+}
+
+// The ten built-in schemes as keys Scheme0 to Scheme9, when the first is
+// missing or empty; false when they were there.
+bool SeedBuiltInSchemes(PrivateProfileSnapshot& settings)
+{
+    if (HoldsFirstScheme(settings))
+        return false;
     for (int k = 0; k < kBuiltInSchemeCount; ++k)
-        WritePrivateProfileString(kSchemeSection, "Scheme" + std::to_string(k), BuiltInSchemes[k],
-                                  kSettingsFileName);
+        settings.Set(kSchemeSection, SchemeKey(k), BuiltInSchemes[k]);
+    return true;
 }
 
 }  // namespace
@@ -131,15 +147,23 @@ int ParseColorToken(std::span<char> token, COLORREF& color)
 
 int LoadColorSchemes(int16_t& count, std::span<ColorScheme, kMaxSchemes> table)
 {
+    PrivateProfileSnapshot settings = PrivateProfileSnapshot::Read(kSettingsFileName);
+    std::error_code problem = settings.error();
+    // Seeding reads the file again under the lock: another instance may have
+    // seeded it, or written other keys, since.
+    if (!problem && !HoldsFirstScheme(settings))
+        problem = UpdatePrivateProfile(kSettingsFileName, SeedBuiltInSchemes, &settings);
+    settingsFileProblem.clear();
+    if (problem) {
+        settingsFileProblem = settings.path().string() + ": " + problem.message();
+        SeedBuiltInSchemes(settings);  // in memory only
+    }
+
     int result = 0;
     char buffer[kSchemeStringSize];
-    GetPrivateProfileString(kSchemeSection, "Scheme0", "", buffer, kSettingsFileName);
-    if (buffer[0] == '\0')
-        WriteBuiltInSchemes();
-
     count = 0;
     for (int k = 0; k < kMaxSchemes; ++k) {
-        GetPrivateProfileString(kSchemeSection, "Scheme" + std::to_string(k), "", buffer, kSettingsFileName);
+        settings.GetString(kSchemeSection, SchemeKey(k), "", buffer);
         if (buffer[0] == '\0')
             continue;
         result |= FillScheme(buffer, table[static_cast<size_t>(count)]);

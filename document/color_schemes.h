@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 constexpr int kSchemeNameSize = 30;  // 29 characters and the NUL
 constexpr int kSchemeColorCount = 73;
@@ -49,5 +50,15 @@ COLORREF seriesColor(int column);
 int ParseColorToken(std::span<char> token, COLORREF& color);
 
 // Fills table from the settings file, seeding the built-in schemes when it
-// holds no "Scheme0". Returns 1 when any colour name was not recognised.
+// holds no "Scheme0": all ten in one atomic write under the file's lock, so
+// the file always holds none or all of them. The file is read once (twice
+// when it is seeded). Returns 1 when any colour name was not recognised.
+//
+// A settings file that cannot be read, or cannot be seeded, leaves the
+// reason in settingsFileProblem: the schemes then come from the built-ins
+// in memory (with any the file gave), and the file is not written in this run.
 int LoadColorSchemes(int16_t& count, std::span<ColorScheme, kMaxSchemes> table);
+
+// Why the settings file is not used in this run ("<path>: <reason>"), empty
+// while it is. Whoever would write the file leaves it alone while this is set.
+extern std::string settingsFileProblem;

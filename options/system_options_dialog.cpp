@@ -5,19 +5,34 @@
 #include "platform/kernel/private_profile.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_controls.h"
+#include "platform/user/message_box.h"
 #include "resources/dialog_ids.h"
+
+#include <string>
+#include <system_error>
 
 namespace {
 
 namespace id = system_options_id;
 
-// The box's state goes into the global and, at once, into the settings file;
-// a failed write is not reported (the setting still holds for this run).
-void StoreClipboardOption(HWND dialog, uint16_t boxId, int16_t& option, const char* key)
+bool Checked(HWND dialog, uint16_t boxId) { return IsDlgButtonChecked(dialog, boxId) != BST_UNCHECKED; }
+
+// Both keys in one write under the settings file's lock, so that another
+// instance writing at the same moment loses nothing. A settings file found
+// unusable at start-up is left alone; a failed write is told, and the
+// options still hold for this run.
+void SaveClipboardOptions(HWND dialog)
 {
-    const bool checked = IsDlgButtonChecked(dialog, boxId) != BST_UNCHECKED;
-    option = checked ? 1 : 0;
-    WritePrivateProfileString(kOptionsSection, key, checked ? "1" : "0", kSettingsFileName);
+    if (!settingsFileProblem.empty())
+        return;
+    const std::error_code error = UpdatePrivateProfile(kSettingsFileName, [](PrivateProfileSnapshot& settings) {
+        settings.Set(kOptionsSection, kCopyMetafileKey, copyMetafile != 0 ? "1" : "0");
+        settings.Set(kOptionsSection, kCopyBitmapKey, copyBitmap != 0 ? "1" : "0");
+        return true;
+    });
+    if (error)
+        MessageBox(dialog, ("The clipboard options cannot be saved:\n" + error.message() + ".").c_str(), "Vantrel!",
+                   MB_ICONINFORMATION);
 }
 
 }  // namespace
@@ -31,8 +46,9 @@ int16_t SYSOPSDLG(HWND dialog, uint16_t message, WPARAM wParam, LPARAM)
         return 0;
     case WM_COMMAND:
         if (wParam == dialog_id::Ok) {
-            StoreClipboardOption(dialog, id::CopyMetafile, copyMetafile, kCopyMetafileKey);
-            StoreClipboardOption(dialog, id::CopyBitmap, copyBitmap, kCopyBitmapKey);
+            copyMetafile = Checked(dialog, id::CopyMetafile) ? 1 : 0;
+            copyBitmap = Checked(dialog, id::CopyBitmap) ? 1 : 0;
+            SaveClipboardOptions(dialog);
             EndDialog(dialog, 1);
             return 1;
         }

@@ -158,8 +158,10 @@ void PrintChart(AbortDialogPresenter& abortDialog, MessagePresenter& messages)
     } else if (status < 0) {
         // The failing escape has ended the job already.
         messages.showMessage(kPrintFailed, MessageIcon::Information);
-    } else {
-        Escape(hdc, ENDDOC, 0, nullptr, nullptr);
+    } else if (Escape(hdc, ENDDOC, 0, nullptr, nullptr) < 0) {
+        // The page could not be handed over at the end (a PDF file not put
+        // in place): the job failed, whatever the progress said.
+        messages.showMessage(kPrintFailed, MessageIcon::Information);
     }
     abortDialog.close();
     runningAbortDialog = nullptr;

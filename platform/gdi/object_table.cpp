@@ -18,7 +18,8 @@ bool ObjectTable::remove(HGDIOBJ handle)
     const Entry* entry = table_.find(handle);
     if (!entry) return false;
     if (entry->stock) return true;
-    return table_.remove(handle);
+    table_.removeFound(handle);
+    return true;
 }
 
 ObjectTable& Objects()

@@ -3,9 +3,11 @@
 #include "platform/gdi/png_encoder.h"
 #include "platform/gdi/qt_bridge.h"
 #include "platform/kernel/atomic_file.h"
+#include "platform/kernel/file_errors.h"
 
 #include <cerrno>
 #include <string>
+#include <system_error>
 
 std::string BitmapPngBytes(HBITMAP bitmap)
 {
@@ -25,5 +27,8 @@ bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
         errno = EINVAL;
         return false;
     }
-    return ReplaceFileAtomically(path, bytes);
+    const std::error_code error = ReplaceFileAtomically(path, bytes);
+    if (error)
+        errno = ErrnoOf(error);  // as this file's callers expect
+    return !error;
 }

@@ -4,7 +4,8 @@
 // folder, copied into a temporary file beside the output when it is spooled
 // (so a folder that cannot be written or a full disk fails the job's last
 // band) and renamed over the output at ENDDOC: a job that is cancelled or
-// fails leaves an older file of that name as it was.
+// fails leaves an older file of that name as it was. A link stays a link,
+// modes are kept.
 
 #include <QApplication>
 #include <QFileDialog>
@@ -14,16 +15,14 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/gdi/printer.h"
 #include "platform/gdi/printer_driver.h"
 #include "platform/gdi/printer_paper_size.h"
+#include "platform/kernel/atomic_file.h"
 #include "platform/kernel/profile.h"
 
 namespace gdi {
@@ -76,24 +75,18 @@ public:
 
     bool finish() override
     {
-        if (temporaryPath_.empty())
+        if (!file_)
             return false;
-        const bool renamed = std::rename(temporaryPath_.c_str(), path_.c_str()) == 0;
-        if (!renamed)
-            ::unlink(temporaryPath_.c_str());
-        temporaryPath_.clear();
+        const bool renamed = !file_->commit();
+        file_.reset();
         return renamed;
     }
 
     void discard() override
     {
         dropPage();
-        if (!temporaryPath_.empty())
-            ::unlink(temporaryPath_.c_str());
-        temporaryPath_.clear();
+        file_.reset();
     }
-
-    ~PdfPrinterOutput() override { discard(); }
 
 private:
     void dropPage()
@@ -103,54 +96,27 @@ private:
         scratch_.reset();
     }
 
-    // The page's bytes in a new file in the output's folder, flushed to
-    // disk, with the permissions of the file it will replace (or the usual
-    // ones).
+    // The page's bytes in a temporary file beside the output (or beside the
+    // file its links lead to), flushed to disk, to be renamed over it at
+    // finish().
     bool writeTemporaryFile(QIODevice& page)
     {
-        if (!temporaryPath_.empty())
-            ::unlink(temporaryPath_.c_str());
-        temporaryPath_.clear();
-        const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
-        std::string pattern = ((folder.empty() ? "." : folder.string()) + "/.vantrel-print-XXXXXX");
-        const int descriptor = ::mkstemp(pattern.data());
-        if (descriptor < 0)
-            return false;
-        bool written = ::fchmod(descriptor, OutputMode()) == 0;
+        file_ = std::make_unique<AtomicFileReplacement>(path_);
         char buffer[64 * 1024];
-        for (qint64 read; written && (read = page.read(buffer, sizeof buffer)) != 0;) {
-            written = read > 0;
-            for (qint64 done = 0; written && done < read;) {
-                const ssize_t count = ::write(descriptor, buffer + done, static_cast<size_t>(read - done));
-                if (count < 0 && errno == EINTR)
-                    continue;
-                written = count > 0;
-                done += count > 0 ? count : 0;
-            }
+        for (qint64 read; !file_->error() && (read = page.read(buffer, sizeof buffer)) != 0;) {
+            if (read < 0 || file_->write(std::string_view(buffer, static_cast<size_t>(read))))
+                break;
         }
-        written = written && ::fsync(descriptor) == 0;
-        written = ::close(descriptor) == 0 && written;
-        if (!written) {
-            ::unlink(pattern.c_str());
+        if (file_->error() || !page.atEnd()) {
+            file_.reset();
             return false;
         }
-        temporaryPath_ = pattern;
         return true;
-    }
-
-    mode_t OutputMode() const
-    {
-        struct stat existing;
-        if (::stat(path_.c_str(), &existing) == 0)
-            return existing.st_mode & 07777;
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return 0666 & ~mask;
     }
 
     std::string path_;
     QPageSize paper_;
-    std::string temporaryPath_;
+    std::unique_ptr<AtomicFileReplacement> file_;
     // The page being drawn: the scratch file, the writer on it, the painter.
     std::unique_ptr<QTemporaryFile> scratch_;
     std::unique_ptr<QPdfWriter> writer_;
@@ -159,8 +125,13 @@ private:
 
 }  // namespace
 
+// A port that exists and is not a regular file (a folder, a device node)
+// is refused here, before anything is drawn.
 std::unique_ptr<PrinterOutput> OpenPdfPrinter(std::string_view, std::string_view port)
 {
+    std::filesystem::path target;
+    if (port.empty() || ReplaceTarget(std::filesystem::path(port), target))
+        return nullptr;
     return std::make_unique<PdfPrinterOutput>(std::string(port), SystemPaperSize());
 }
 

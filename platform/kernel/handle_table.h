@@ -53,6 +53,7 @@ public:
             return HandleType{};
         }
         slots_[slot].record.emplace(std::forward<Args>(args)...);
+        slots_[slot].live = true;
         ++liveCount_;
         return HandleType(static_cast<uint16_t>(slot + 1), slots_[slot].generation);
     }
@@ -62,7 +63,7 @@ public:
     {
         if (handle.value == 0 || handle.value > slots_.size()) return nullptr;
         Slot& slot = slots_[handle.value - 1u];
-        if (!slot.record) return nullptr;
+        if (!slot.live) return nullptr;
         checkGeneration(handle, slot);
         return &*slot.record;
     }
@@ -84,6 +85,8 @@ public:
         release(static_cast<std::size_t>(handle.value - 1u));
         return true;
     }
+    // remove for a handle find has just found (a hot path looks only once).
+    void removeFound(HandleType handle) { release(static_cast<std::size_t>(handle.value - 1u)); }
 
     // Calls visit(handle, record) for every live record, lowest handle first.
     // visit must not add or remove records.
@@ -91,15 +94,17 @@ public:
     void forEach(Visit&& visit)
     {
         for (std::size_t i = 0; i < slots_.size(); ++i)
-            if (slots_[i].record) visit(HandleType(static_cast<uint16_t>(i + 1), slots_[i].generation), *slots_[i].record);
+            if (slots_[i].live) visit(HandleType(static_cast<uint16_t>(i + 1), slots_[i].generation), *slots_[i].record);
     }
 
     std::size_t liveCount() const { return liveCount_; }
 
-    // Every record gone, handles start again at 1.
+    // Every record gone, handles start again at 1. The records are destroyed
+    // once the table is empty: a destructor that looks a handle up finds none.
     void reset()
     {
-        slots_.clear();
+        std::vector<Slot> gone;
+        gone.swap(slots_);
         freeSlots_.clear();
         liveCount_ = 0;
     }
@@ -108,6 +113,7 @@ private:
     struct Slot {
         std::optional<Record> record;
         uint16_t generation = 1;
+        bool live = false;  // cleared before the record is destroyed
     };
 
     std::size_t takeFreeSlot()
@@ -119,9 +125,13 @@ private:
         return slot;
     }
 
+    // The slot is free before its record is destroyed: a destructor that
+    // looks its own handle up finds nothing rather than a record half torn
+    // down.
     void release(std::size_t index)
     {
         Slot& slot = slots_[index];
+        slot.live = false;
         slot.record.reset();
         slot.generation = static_cast<uint16_t>(slot.generation == kMaxHandles ? 1 : slot.generation + 1);
         freeSlots_.push_back(static_cast<uint16_t>(index));

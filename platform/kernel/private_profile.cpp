@@ -3,12 +3,17 @@
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/decimal.h"
 
+#include "platform/kernel/byte_order_mark.h"
+#include "platform/kernel/file_errors.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
 #include <optional>
 #include <pwd.h>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -78,99 +83,183 @@ std::optional<Entry> EntryOf(std::string_view line)
     return Entry{Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))};
 }
 
-// A settings file as its lines, with the lookups that reading and writing share.
-class ProfileText {
-public:
-    // The file's lines; a missing file is empty. Nothing when the file is
-    // there but cannot be read, so that a write never replaces what it did
-    // not see.
-    static std::optional<ProfileText> Load(const fs::path& path)
-    {
-        ProfileText text;
-        std::ifstream in(path, std::ios::binary);
-        if (!in.is_open()) {
-            std::error_code error;
-            if (fs::exists(path, error) || error)
-                return std::nullopt;
-            return text;
-        }
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            text.lines_.push_back(std::move(line));
-        }
-        if (in.bad())
-            return std::nullopt;
-        return text;
-    }
+std::string_view WithoutLineBreak(std::string_view line)
+{
+    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+}
 
-    std::optional<std::string_view> Value(std::string_view section, std::string_view key) const
-    {
-        std::optional<size_t> line = KeyLine(section, key);
-        if (!line)
-            return std::nullopt;
-        return EntryOf(lines_[*line])->value;
+// The whole file; a missing one is empty. Only a regular file is read.
+std::error_code ReadWholeFile(const fs::path& path, std::string& text)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT ? std::error_code{} : LastSystemError();
+    std::error_code error;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        error = LastSystemError();
+    else if (S_ISDIR(status.st_mode))
+        error = std::error_code(EISDIR, std::system_category());
+    else if (!S_ISREG(status.st_mode))
+        error = FileError::NotRegularFile;
+    else
+        text.reserve(static_cast<size_t>(status.st_size));
+    char chunk[64 * 1024];
+    while (!error) {
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            error = LastSystemError();
+        if (count <= 0)
+            break;
+        text.append(chunk, static_cast<size_t>(count));
     }
-
-    void Set(std::string_view section, std::string_view key, std::string_view value)
-    {
-        std::string entry = std::string{key} + "=" + std::string{value};
-        if (std::optional<size_t> line = KeyLine(section, key)) {
-            lines_[*line] = std::move(entry);
-            return;
-        }
-        std::optional<size_t> header = SectionLine(section);
-        if (!header) {
-            if (!lines_.empty() && !Trim(lines_.back()).empty())
-                lines_.emplace_back();
-            lines_.push_back("[" + std::string{section} + "]");
-            lines_.push_back(std::move(entry));
-            return;
-        }
-        // After the section's last entry, so blank lines before the next section stay.
-        size_t insertAt = *header + 1;
-        for (size_t i = *header + 1; i < lines_.size() && !SectionName(lines_[i]); ++i)
-            if (!Trim(lines_[i]).empty())
-                insertAt = i + 1;
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(entry));
-    }
-
-    std::string Contents() const
-    {
-        std::string contents;
-        for (const std::string& line : lines_)
-            contents += line + "\n";
-        return contents;
-    }
-
-private:
-    std::optional<size_t> SectionLine(std::string_view section) const
-    {
-        for (size_t i = 0; i < lines_.size(); ++i) {
-            std::optional<std::string_view> name = SectionName(lines_[i]);
-            if (name && SameNameIgnoringCase(*name, section))
-                return i;
-        }
-        return std::nullopt;
-    }
-
-    std::optional<size_t> KeyLine(std::string_view section, std::string_view key) const
-    {
-        std::optional<size_t> header = SectionLine(section);
-        if (!header)
-            return std::nullopt;
-        for (size_t i = *header + 1; i < lines_.size() && !SectionName(lines_[i]); ++i) {
-            std::optional<Entry> entry = EntryOf(lines_[i]);
-            if (entry && SameNameIgnoringCase(entry->key, key))
-                return i;
-        }
-        return std::nullopt;
-    }
-
-    std::vector<std::string> lines_;
-};
+    ::close(fd);
+    return error;
+}
 
 }  // namespace
+
+PrivateProfileSnapshot PrivateProfileSnapshot::Read(std::string_view fileName)
+{
+    PrivateProfileSnapshot snapshot;
+    snapshot.path_ = PrivateProfilePath(fileName);
+    auto text = std::make_shared<std::string>();
+    snapshot.error_ = ReadWholeFile(snapshot.path_, *text);
+    std::string_view rest = *text;
+    const ByteOrderMark mark = ByteOrderMarkOf(rest);
+    if (!snapshot.error_ && mark == ByteOrderMark::Utf16)
+        snapshot.error_ = FileError::Utf16Text;
+    if (snapshot.error_)
+        return snapshot;
+    snapshot.byteOrderMark_ = mark == ByteOrderMark::Utf8;
+    if (snapshot.byteOrderMark_)
+        rest.remove_prefix(kUtf8MarkSize);
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        snapshot.lines_.push_back(WithoutLineBreak(rest.substr(0, end)));
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    snapshot.text_ = std::move(text);
+    return snapshot;
+}
+
+std::optional<std::string_view> PrivateProfileSnapshot::Value(std::string_view section, std::string_view key) const
+{
+    std::optional<size_t> line = KeyLine(section, key);
+    if (!line)
+        return std::nullopt;
+    return EntryOf(lines_[*line])->value;
+}
+
+int PrivateProfileSnapshot::GetString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                      std::span<char> buffer) const
+{
+    if (buffer.empty())
+        return 0;
+    const std::string_view value = Value(section, key).value_or(defaultValue);
+    const size_t count = std::min(value.size(), buffer.size() - 1);
+    std::copy_n(value.begin(), count, buffer.begin());
+    buffer[count] = '\0';
+    return static_cast<int>(count);
+}
+
+int PrivateProfileSnapshot::GetInt(std::string_view section, std::string_view key, int defaultValue) const
+{
+    const std::optional<std::string_view> value = Value(section, key);
+    return value ? DecimalPrefixInt16(*value) : defaultValue;
+}
+
+bool PrivateProfileSnapshot::Set(std::string_view section, std::string_view key, std::string_view value)
+{
+    // A line break would end the entry and start lines of its own.
+    for (std::string_view part : {section, key, value})
+        if (part.find_first_of("\r\n") != std::string_view::npos)
+            return false;
+    auto keep = [this](std::string line) {
+        added_.push_back(std::make_shared<const std::string>(std::move(line)));
+        return std::string_view(*added_.back());
+    };
+    const std::string_view entry = keep(std::string{key} + "=" + std::string{value});
+    if (std::optional<size_t> line = KeyLine(section, key)) {
+        lines_[*line] = entry;
+        return true;
+    }
+    std::optional<size_t> header = SectionLine(section);
+    if (!header) {
+        if (!lines_.empty() && !Trim(lines_.back()).empty())
+            lines_.emplace_back();
+        lines_.push_back(keep("[" + std::string{section} + "]"));
+        lines_.push_back(entry);
+        return true;
+    }
+    // After the section's last entry, so blank lines before the next section stay.
+    size_t insertAt = *header + 1;
+    for (size_t i = *header + 1; i < lines_.size() && !SectionName(lines_[i]); ++i)
+        if (!Trim(lines_[i]).empty())
+            insertAt = i + 1;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), entry);
+    return true;
+}
+
+std::string PrivateProfileSnapshot::Contents() const
+{
+    std::string contents = byteOrderMark_ ? "\xEF\xBB\xBF" : "";  // as it was read
+    for (std::string_view line : lines_) {
+        contents += line;
+        contents += '\n';
+    }
+    return contents;
+}
+
+std::optional<size_t> PrivateProfileSnapshot::SectionLine(std::string_view section) const
+{
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        std::optional<std::string_view> name = SectionName(lines_[i]);
+        if (name && SameNameIgnoringCase(*name, section))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<size_t> PrivateProfileSnapshot::KeyLine(std::string_view section, std::string_view key) const
+{
+    std::optional<size_t> header = SectionLine(section);
+    if (!header)
+        return std::nullopt;
+    for (size_t i = *header + 1; i < lines_.size() && !SectionName(lines_[i]); ++i) {
+        std::optional<Entry> entry = EntryOf(lines_[i]);
+        if (entry && SameNameIgnoringCase(entry->key, key))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::error_code UpdatePrivateProfile(std::string_view fileName,
+                                     const std::function<bool(PrivateProfileSnapshot&)>& change,
+                                     PrivateProfileSnapshot* after, std::chrono::milliseconds lockTimeout)
+{
+    PrivateProfileSnapshot ignored;
+    PrivateProfileSnapshot& snapshot = after ? *after : ignored;
+    const fs::path folder = PrivateProfilePath(fileName).parent_path();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        snapshot = PrivateProfileSnapshot::Read(fileName);
+        return error;
+    }
+    // The lock's name does not depend on which spelling of the file exists.
+    const ProfileLock lock(folder / (std::string(fileName) + ".lock"), lockTimeout);
+    snapshot = PrivateProfileSnapshot::Read(fileName);
+    if (lock.error())
+        return lock.error();
+    if (snapshot.error())
+        return snapshot.error();
+    if (!change(snapshot))
+        return {};
+    return ReplaceFileAtomically(snapshot.path(), snapshot.Contents());
+}
 
 fs::path PrivateProfilePath(std::string_view fileName)
 {
@@ -193,41 +282,22 @@ int GetPrivateProfileString(std::string_view section, std::string_view key,
                             std::string_view defaultValue, std::span<char> buffer,
                             std::string_view fileName)
 {
-    if (buffer.empty())
-        return 0;
-    std::optional<ProfileText> text = ProfileText::Load(PrivateProfilePath(fileName));
-    std::string_view value = defaultValue;
-    if (text)
-        value = text->Value(section, key).value_or(defaultValue);
-    size_t count = std::min(value.size(), buffer.size() - 1);
-    std::copy_n(value.begin(), count, buffer.begin());
-    buffer[count] = '\0';
-    return static_cast<int>(count);
+    return PrivateProfileSnapshot::Read(fileName).GetString(section, key, defaultValue, buffer);
 }
 
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          std::string_view fileName)
 {
-    std::optional<ProfileText> text = ProfileText::Load(PrivateProfilePath(fileName));
-    std::optional<std::string_view> value = text ? text->Value(section, key) : std::nullopt;
-    return value ? DecimalPrefixInt16(*value) : defaultValue;
+    return PrivateProfileSnapshot::Read(fileName).GetInt(section, key, defaultValue);
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, std::string_view fileName)
 {
-    // A line break would end the entry and start lines of its own.
-    for (std::string_view part : {section, key, value})
-        if (part.find_first_of("\r\n") != std::string_view::npos)
-            return false;
-    fs::path path = PrivateProfilePath(fileName);
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    if (error)
-        return false;
-    std::optional<ProfileText> text = ProfileText::Load(path);
-    if (!text)
-        return false;
-    text->Set(section, key, value);
-    return ReplaceFileAtomically(path, text->Contents());
+    bool accepted = true;
+    const std::error_code error = UpdatePrivateProfile(fileName, [&](PrivateProfileSnapshot& settings) {
+        accepted = settings.Set(section, key, value);
+        return accepted;
+    });
+    return accepted && !error;
 }

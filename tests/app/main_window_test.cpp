@@ -16,6 +16,8 @@
 
 #include <QWidget>
 
+#include <filesystem>
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -64,6 +66,20 @@ TEST_F(WindowProgramTest, NineSchemesGiveEightItemsAndABadColourIsReported)
               "An invalid color scheme value was detected.\n Some colors may not have\nbeen loaded properly.");
     EXPECT_EQ(boxes_[0].caption, "Vantrel!");
     EXPECT_EQ(boxes_[0].type, MB_ICONINFORMATION);
+}
+
+// The settings file is a folder: the built-in schemes are listed from
+// memory and the user hears why once.
+TEST_F(WindowProgramTest, AnUnusableSettingsFileIsToldOnceAndTheBuiltInsAreUsed)
+{
+    std::filesystem::create_directories(config_.settingsFolder() / "VANTREL.INI");
+    Start();
+    EXPECT_EQ(ItemTexts(4).front(), "1. &Visigoth");
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_TRUE(boxes_[0].text.starts_with("The settings file cannot be used:\n")) << boxes_[0].text;
+    EXPECT_NE(boxes_[0].text.find("VANTREL.INI: Is a directory."), std::string::npos) << boxes_[0].text;
+    EXPECT_EQ(boxes_[0].caption, "Vantrel!");
+    EXPECT_TRUE(std::filesystem::is_empty(config_.settingsFolder() / "VANTREL.INI"));
 }
 
 TEST_F(WindowProgramTest, TheLastFileOfTheCommandLineStays)

@@ -6,7 +6,9 @@
 #include "platform/user/menu.h"
 #include "tests/app/window_program_fixture.h"
 
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +79,33 @@ TEST_F(WindowProgramTest, AFileCutToTheDocumentsLimitsIsReportedOnce)
     OpenDataFile(mainWindow, WriteDataFile("long.dat", 1, 16385));
     EXPECT_EQ(layout.rowCount, 16384);
     EXPECT_EQ(boxes_.size(), 2u);
+}
+
+// Files the loader refuses to read: the message says which and why, since
+// no memory would help there; the document is left empty.
+TEST_F(WindowProgramTest, AFileThatIsNotReadIsNamedWithTheReason)
+{
+    const std::string fifo = files_.path().string() + "/fifo.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const struct {
+        std::string file;
+        std::string reason;
+    } cases[] = {
+        {"/dev/zero", "/dev/zero: not a regular file"},
+        {fifo, fifo + ": not a regular file"},
+        {files_.path().string() + "/wide.dat", "UTF-16"},
+    };
+    std::ofstream(files_.path() / "wide.dat", std::ios::binary) << std::string("\xFF\xFE" "1\0\n\0", 6);
+    Start({WriteDataFile("five.dat", 5)});
+    for (const auto& c : cases) {
+        boxes_.clear();
+        OpenDataFile(mainWindow, c.file);
+        ASSERT_EQ(boxes_.size(), 1u) << c.file;
+        EXPECT_EQ(boxes_[0].caption, "Vantrel!");
+        EXPECT_NE(boxes_[0].text.find(c.reason), std::string::npos) << boxes_[0].text;
+        EXPECT_EQ(layout.columnCount, 0);
+        EXPECT_EQ(ItemTexts(1), ScopeTexts(0));
+    }
 }
 
 }  // namespace

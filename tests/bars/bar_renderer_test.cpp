@@ -65,9 +65,9 @@ protected:
     }
 
     // The same, as records.
-    gdi::wmf::RecordList RenderRecords(std::vector<float> values, int16_t c, int16_t style)
+    gdi::wmf::RecordList RenderRecords(std::vector<float> values, int16_t c, int16_t style, int16_t percent = 100)
     {
-        const HMETAFILE metafile = Record(std::move(values), c, style, 100, true);
+        const HMETAFILE metafile = Record(std::move(values), c, style, percent, true);
         gdi::wmf::RecordList records = RecordsOf(metafile);
         DeleteMetaFile(metafile);
         return records;
@@ -249,6 +249,38 @@ TEST_F(BarRenderer, AWideBarGetsItsStyle)
 {
     Place(0, 5, 1, 1);
     EXPECT_NE(Render({20.0f}, 0, 6).find("ELLIPSE"), std::string::npos);
+}
+
+// The width tests take the difference in 16 bits: a bar widened past 32767
+// units (here from -10000 to 30000) has a negative width, so it is a Simple
+// Bar with an outline in its own colour.
+TEST_F(BarRenderer, ABarWiderThan32767UnitsIsASimpleBarInItsOwnColour)
+{
+    Place(0, 20000, 1, 1);
+    EXPECT_EQ(Symbolic(RenderRecords({20.0f}, 0, /*Stacked Spheres*/ 6, 200)),
+              "select brush 0x00C08040\n"
+              "select pen 0x00C08040\n"
+              "RECTANGLE -10000 175 30001 326\n"
+              "delete pen 0x00C08040\n"
+              "delete brush 0x00C08040\n");
+}
+
+// A 2000 x 2000 window, one value, Stacked Circles at 2044 percent: the
+// circles are 32704 units tall, and y, kept in 16 bits, wraps to negative
+// values twice before it reaches the zero line: five circles, the last one
+// inside the clip.
+TEST_F(BarRenderer, AShapeStackWrapsAsSixteenBitArithmeticDoes)
+{
+    Place(200, 1600, 1, 1);
+    layout.top = 200;
+    layout.bottom = 1800;
+    layout.height = 1600;
+    layout.minValue = 0;
+    layout.valueRange = 5;
+    EXPECT_EQ(Lines(Render({5.0f}, 0, /*Stacked Circles*/ 4, 2044), "ELLIPSE"),
+              (std::vector<std::string>{"ELLIPSE -15352 200 17352 -32632", "ELLIPSE -15352 -32632 17352 72",
+                                        "ELLIPSE -15352 72 17352 -32760", "ELLIPSE -15352 -32760 17352 -56",
+                                        "ELLIPSE -15352 -56 17352 32648"}));
 }
 
 int pollsBeforeKey = 0;

@@ -1,10 +1,12 @@
 #include "data/loader.h"
 
+#include "platform/kernel/file_errors.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,7 @@ TEST_F(LoaderTest, LoadsRowsColumnsAndValues)
         {"a file without a final newline", "1 2\n3 4", 2, 2, 0, {{1, 3}, {2, 4}}},
         {"only comments and blank lines", "# one\n\n   \n#two\n", 0, 0, 0, {}},
         {"one row", "5 6\n", 1, 2, 0, {{5}, {6}}},
+        {"a UTF-8 byte-order mark is skipped", "\xEF\xBB\xBF" "5 6\n7 8\n", 2, 2, 0, {{5, 7}, {6, 8}}},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,6 +192,23 @@ TEST_F(LoaderTest, FilesThatCannotBeReadFailWithAnEmptyDocument)
     EXPECT_EQ(LoadDataFile(files.path(), layout, columns), LoadOpenFailed) << "a folder";
     EXPECT_EQ(errno, EISDIR);
     EXPECT_EQ(ParseDataFile(files.path() / "missing.dat", layout, columns), -1);
+}
+
+// A name that leads to another file on the second pass (the file was
+// replaced in between): the load fails rather than read another file into
+// blocks sized for the first.
+TEST_F(LoaderTest, TheParsePassReadsOnlyTheFileTheCountPassRead)
+{
+    const std::string file = files.Write("data.dat", "1 2\n3 4\n");
+    DataFileAccess access;
+    ASSERT_EQ(CountDataFile(file, layout, columns, &access), 0);
+    ASSERT_TRUE(access.file.has_value());
+    ASSERT_EQ(AllocateColumns(layout, columns), 0);
+    ASSERT_EQ(LockColumns(layout, columns), 0);
+    std::filesystem::rename(files.Write("other.dat", "9 9 9\n"), file);
+    EXPECT_EQ(ParseDataFile(file, layout, columns, &access), -1);
+    EXPECT_EQ(access.error, FileError::ChangedWhileRead);
+    UnlockColumns(layout, columns);
 }
 
 TEST_F(LoaderTest, AllocationFailureFreesTheBlocksAllocatedBefore)

@@ -96,6 +96,38 @@ TEST(HandleTable, AHandleRebuiltFromItsNumberReachesWhatTheSlotHolds)
     EXPECT_EQ(old, now) << "handles compare by slot";
 }
 
+// A record whose destructor looks handles up (a window's widgets may, as
+// they go) finds its own gone, by remove and by reset alike.
+struct LookingBack;
+using LookingBackTable = HandleTable<ThingKind, LookingBack, SlotReuse::LowestFreeFirst>;
+struct LookingBack {
+    LookingBackTable* table;
+    HTHING* self;
+    std::vector<bool>* foundSelf;
+    LookingBack(LookingBackTable* t, HTHING* s, std::vector<bool>* f) : table(t), self(s), foundSelf(f) {}
+    LookingBack(LookingBack&& other) noexcept : table(other.table), self(other.self), foundSelf(other.foundSelf)
+    {
+        other.table = nullptr;
+    }
+    ~LookingBack()
+    {
+        if (table) foundSelf->push_back(table->find(*self) != nullptr);
+    }
+};
+
+TEST(HandleTable, ARecordIsGoneFromTheTableBeforeItIsDestroyed)
+{
+    LookingBackTable table("thing");
+    std::vector<bool> foundSelf;
+    HTHING first;
+    HTHING second;
+    first = table.add(&table, &first, &foundSelf);
+    second = table.add(&table, &second, &foundSelf);
+    EXPECT_TRUE(table.remove(first));
+    table.reset();
+    EXPECT_EQ(foundSelf, (std::vector<bool>{false, false}));
+}
+
 #ifdef VANTREL_HANDLE_GENERATIONS
 TEST(HandleTableDeathTest, AStaleHandleStopsTheProgramWithAMessage)
 {

@@ -1,6 +1,7 @@
 #include "platform/kernel/private_profile.h"
 
 #include "platform/kernel/atomic_file.h"
+#include "platform/kernel/file_errors.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -118,12 +120,12 @@ TEST(AtomicFile, ReplacesContentsKeepsPermissionsAndLeavesNoTemporaryFile)
     TemporaryFolder folder;
     fs::path file = folder.Write("settings", "old");
     ::chmod(file.c_str(), 0640);
-    ASSERT_TRUE(ReplaceFileAtomically(file, "new contents"));
+    ASSERT_EQ(ReplaceFileAtomically(file, "new contents"), std::error_code{});
     EXPECT_EQ(fs::file_size(file), 12u);
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator{}), 1);
-    EXPECT_FALSE(ReplaceFileAtomically(folder.path() / "missing" / "file", "x"));
+    EXPECT_NE(ReplaceFileAtomically(folder.path() / "missing" / "file", "x"), std::error_code{});
 }
 
 // A writer killed at random moments never leaves a half-written file: every
@@ -150,6 +152,101 @@ TEST_F(PrivateProfileTest, AKilledWriterNeverLeavesAHalfWrittenFile)
             ASSERT_EQ(Read("Color Schemes", "Scheme" + std::to_string(k)).size(), 240u)
                 << "round " << round << ", key " << k;
     }
+}
+
+// The file as people keep it: saved with a byte-order mark or CR LF line
+// ends by another editor, a section twice, a line far longer than any value.
+TEST_F(PrivateProfileTest, TheFileIsReadAsItIsKept)
+{
+    struct Case {
+        const char* what;
+        std::string contents;
+        std::string section, key, value;
+    };
+    const Case cases[] = {
+        {"a UTF-8 byte-order mark before the first section", "\xEF\xBB\xBF[Color Schemes]\nScheme0=A,Red\n",
+         "Color Schemes", "Scheme0", "A,Red"},
+        {"CR LF line ends", "[S]\r\nk=1\r\nj=2\r\n", "S", "j", "2"},
+        {"the first of two sections of one name counts", "[S]\nk=1\n[S]\nk=2\nj=3\n", "S", "k", "1"},
+        {"a key only in the second of them is not seen", "[S]\nk=1\n[S]\nj=3\n", "S", "j", "<none>"},
+        {"a huge line before the key", "[S]\nhuge=" + std::string(1 << 20, 'h') + "\nk=4\n", "S", "k", "4"},
+        {"no line end at the end", "[S]\nk=5", "S", "k", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        home.WriteSettings(c.contents);
+        EXPECT_EQ(Read(c.section, c.key), c.value);
+    }
+}
+
+// A write keeps what it did not set, byte for byte, the mark included.
+TEST_F(PrivateProfileTest, AWriteKeepsTheByteOrderMark)
+{
+    home.WriteSettings("\xEF\xBB\xBF[Options]\nClipboardCopyBitmap=1\n");
+    ASSERT_TRUE(WritePrivateProfileString("Options", "ClipboardCopyMetafile", "0", kFile));
+    EXPECT_EQ(home.ReadSettings(), "\xEF\xBB\xBF[Options]\nClipboardCopyBitmap=1\nClipboardCopyMetafile=0\n");
+}
+
+// Files that are not read are never replaced: a write would lose them.
+TEST_F(PrivateProfileTest, AFileThatIsNotReadIsNeverWritten)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::error_code error;
+    };
+    const std::string utf16("\xFF\xFE[\0S\0]\0", 8);
+    const Case cases[] = {
+        {"UTF-16 text", [&] { home.WriteSettings(utf16); }, FileError::Utf16Text},
+        {"a folder of that name", [&] { fs::create_directories(home.settingsFolder() / kFile); },
+         std::error_code(EISDIR, std::system_category())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(home.settingsFolder());
+        c.make();
+        EXPECT_EQ(PrivateProfileSnapshot::Read(kFile).error(), c.error);
+        EXPECT_EQ(Read("S", "k"), "<none>");
+        EXPECT_FALSE(WritePrivateProfileString("S", "k", "1", kFile));
+        EXPECT_EQ(std::distance(fs::directory_iterator(home.settingsFolder()), fs::directory_iterator{}), 2)
+            << "the file and the lock file, nothing else";
+    }
+    EXPECT_TRUE(fs::is_empty(home.settingsFolder() / kFile)) << "the folder is left alone";
+    fs::remove_all(home.settingsFolder());
+    home.WriteSettings(utf16);
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "1", kFile));
+    EXPECT_EQ(home.ReadSettings(), utf16);
+}
+
+// Another process holds the lock: the write gives up after its timeout with
+// a reason, and changes nothing; once the lock is free it goes through.
+TEST_F(PrivateProfileTest, AWriteWaitsForTheLockAndThenGivesUp)
+{
+    home.WriteSettings("[S]\nk=old\n");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        ProfileLock lock(home.settingsFolder() / "VANTREL.INI.lock", std::chrono::milliseconds{1000});
+        char held = lock.error() ? 'n' : 'y';
+        (void)!::write(ready[1], &held, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+    auto setNew = [](PrivateProfileSnapshot& settings) { return settings.Set("S", "k", "new"); };
+    EXPECT_EQ(UpdatePrivateProfile(kFile, setNew, nullptr, std::chrono::milliseconds{200}),
+              FileError::SettingsLocked);
+    EXPECT_EQ(Read("S", "k"), "old");
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(UpdatePrivateProfile(kFile, setNew, nullptr, std::chrono::milliseconds{200}), std::error_code{});
+    EXPECT_EQ(Read("S", "k"), "new");
 }
 
 }  // namespace

@@ -62,6 +62,16 @@ TEST_F(SchemeLoadingTest, AnEmptyFirstSchemeReplacesTheFirstTenKeys)
     EXPECT_STREQ(SchemeTable[10].name, "Also mine");
 }
 
+// A first scheme whose text starts with a NUL byte reads as empty, like any
+// empty value: the file is seeded (the fuzzer found a file that was not).
+TEST_F(SchemeLoadingTest, AFirstSchemeThatReadsEmptyIsSeeded)
+{
+    home.WriteSettings(std::string("[Color Schemes]\nScheme0=\0hidden\n", 32));
+    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(schemeCount, 10);
+    EXPECT_EQ(SchemeValue(0), BuiltInSchemes[0]);
+}
+
 TEST_F(SchemeLoadingTest, FieldsNamesAndLimits)
 {
     // 72 black "(" tokens, Red as the 73rd colour, then names that would be errors.
@@ -101,13 +111,18 @@ TEST_F(SchemeLoadingTest, AnUnknownColourNameIsBlackAndReported)
     EXPECT_EQ(SchemeTable[1].colors[0], 0x00FF00u);
 }
 
-TEST_F(SchemeLoadingTest, AnUnusableSettingsFolderLoadsNoScheme)
+// An unusable folder once loaded no scheme and drew all in black without a
+// word; now the built-ins are drawn from memory and the reason is kept.
+TEST_F(SchemeLoadingTest, AnUnusableSettingsFolderGivesTheBuiltInSchemesFromMemory)
 {
     TemporaryFolder elsewhere;
     std::filesystem::create_directories(home.settingsFolder().parent_path());
     std::filesystem::copy_file(elsewhere.Write("plain", "x"), home.settingsFolder());
     EXPECT_EQ(Load(), 0);
-    EXPECT_EQ(schemeCount, 0);
+    EXPECT_EQ(schemeCount, 10);
+    EXPECT_STREQ(SchemeTable[0].name, "1. &Visigoth");
+    EXPECT_NE(settingsFileProblem.find("Not a directory"), std::string::npos) << settingsFileProblem;
+    EXPECT_EQ(std::filesystem::file_size(home.settingsFolder()), 1u) << "the plain file is left alone";
 }
 
 TEST_F(SchemeLoadingTest, SeriesColoursRepeatEverySixColumns)

@@ -1,6 +1,7 @@
 // The grid options and system options dialogs, driven by clicks and typing.
 
 #include "document/document.h"
+#include "document/color_schemes.h"
 #include "options/grid_options_dialog.h"
 #include "options/system_options_dialog.h"
 #include "resources/dialog_ids.h"
@@ -167,6 +168,21 @@ TEST_F(SystemOptionsDialog, OkWritesBothKeysEveryTime)
     EXPECT_EQ(copyMetafile, 0);
     EXPECT_EQ(copyBitmap, 0);
     EXPECT_EQ(config_.ReadSettings(), "[Options]\nClipboardCopyMetafile=0\nClipboardCopyBitmap=0\n");
+}
+
+// A settings file found unusable at start-up is not written: the options
+// hold for this run only, and nothing more is said (start-up said why).
+TEST_F(SystemOptionsDialog, OkLeavesAnUnusableSettingsFileAlone)
+{
+    settingsFileProblem = "VANTREL.INI: Is a directory";
+    copyMetafile = copyBitmap = 1;
+    RunSystem([](HWND dialog) {
+        Click(dialog, so::CopyBitmap);
+        Click(dialog, Ok);
+    });
+    EXPECT_EQ(copyBitmap, 0);
+    EXPECT_FALSE(std::filesystem::exists(config_.settingsFolder()));
+    settingsFileProblem.clear();
 }
 
 TEST_F(SystemOptionsDialog, ShowsAnyNonZeroOptionAsChecked)

@@ -257,6 +257,32 @@ TEST_F(PrintJobTest, AFailingBandShowsPrintFailed)
     ExpectWindowLayoutBack();
 }
 
+// The page is spooled to a temporary file at the last band and renamed over
+// the output at the end: when that rename fails (a folder took the output's
+// place meanwhile), the job failed and says so; nothing is left behind.
+TEST_F(PrintJobTest, AFailedFinalRenameIsAFailedJob)
+{
+    struct FolderInTheWay final : AbortDialogPresenter {
+        explicit FolderInTheWay(std::string output) : path(std::move(output)) {}
+        void show() override {}
+        void setProgressText(std::string_view text) override
+        {
+            if (text == "100% complete")
+                fs::create_directories(fs::path(path) / "in the way");
+        }
+        bool isCancelled() override { return false; }
+        void close() override {}
+        std::string path;
+    } abort{output};
+    RunPrintJob(abort, messages);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], std::string(kPrintFailed));
+    EXPECT_TRUE(fs::is_directory(fs::path(output) / "in the way")) << "the folder is left alone";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator{}), 2)
+        << "chart.dat and the folder: no temporary file";
+    ExpectWindowLayoutBack();
+}
+
 TEST_F(PrintJobTest, NoUsablePrinterShowsTheSetupMessage)
 {
     const std::string entries[] = {

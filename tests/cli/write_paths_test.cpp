@@ -1,0 +1,410 @@
+// Where the files the program writes end up, run as a user runs it: the
+// pictures of --export, the PDF file of the print driver and the settings
+// file. Each case says what must be on disk afterwards: nothing lost, no
+// temporary file left, modes and links as they were.
+
+#include "tests/cli/run_vantrel.h"
+#include "tests/support/outside_programs.h"
+#include "tests/support/program_state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr mode_t kUmask = 027;  // new files: 0640, told apart from 0644 and from 0600
+
+mode_t ModeOf(const fs::path& path)
+{
+    struct stat status {};
+    ::lstat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+void WriteFile(const fs::path& path, std::string_view contents)
+{
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+bool IsLink(const fs::path& path) { return fs::is_symlink(fs::symlink_status(path)); }
+
+void SetMode(const fs::path& path, mode_t mode) { ::chmod(path.c_str(), mode); }
+
+// Temporary files of ours left anywhere under the folder.
+std::vector<std::string> Leftovers(const fs::path& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(".vt-"))
+            found.push_back(entry.path().string());
+    return found;
+}
+
+// The umask the program runs under, for the test's lifetime.
+class FixedUmask {
+public:
+    FixedUmask() : previous_(::umask(kUmask)) {}
+    ~FixedUmask() { ::umask(previous_); }
+
+private:
+    mode_t previous_;
+};
+
+// One target of a write: made by prepare (which returns the name to write
+// to), checked by check once the program has run.
+struct TargetCase {
+    const char* what;
+    std::function<fs::path(const fs::path& folder)> prepare;
+    int status;
+    std::string errContains;
+    std::function<void(const fs::path& folder, const fs::path& target)> check;
+};
+
+std::string Magic(const std::string& format)
+{
+    if (format == "png") return "\x89PNG";
+    if (format == "wmf") return "\xD7\xCD\xC6\x9A";
+    if (format == "svg") return "<?xml";
+    return "%PDF";
+}
+
+// The written file (through any links) starts as a file of its format does.
+void ExpectPicture(const fs::path& path, const std::string& format)
+{
+    EXPECT_TRUE(fs::is_regular_file(path)) << path;
+    EXPECT_TRUE(ReadWholeFile(path).starts_with(Magic(format))) << path;
+}
+
+// The cases every writer of a whole file shares.
+std::vector<TargetCase> CommonTargets(const std::string& format)
+{
+    const std::string name = "out." + format;
+    return {
+        {"a new file gets 0666 less the umask", [=](const fs::path& f) { return f / name; }, 0, "",
+         [=](const fs::path&, const fs::path& out) {
+             ExpectPicture(out, format);
+             EXPECT_EQ(ModeOf(out), 0640u);
+         }},
+        {"a replaced 0644 file stays 0644",
+         [=](const fs::path& f) {
+             WriteFile(f / name, "old");
+             SetMode(f / name, 0644);
+             return f / name;
+         },
+         0, "",
+         [=](const fs::path&, const fs::path& out) {
+             ExpectPicture(out, format);
+             EXPECT_EQ(ModeOf(out), 0644u);
+         }},
+        {"a set-user-ID file of mode 6777 loses the set-ID bits",
+         [=](const fs::path& f) {
+             WriteFile(f / name, "old");
+             SetMode(f / name, 06777);
+             return f / name;
+         },
+         0, "", [=](const fs::path&, const fs::path& out) { EXPECT_EQ(ModeOf(out), 0777u); }},
+        {"a link stays a link and its target, in another folder, is replaced",
+         [=](const fs::path& f) {
+             fs::create_directories(f / "real");
+             WriteFile(f / "real" / "target", "old");
+             SetMode(f / "real" / "target", 0604);
+             fs::create_symlink("real/target", f / name);
+             return f / name;
+         },
+         0, "",
+         [=](const fs::path& f, const fs::path& out) {
+             EXPECT_TRUE(IsLink(out));
+             EXPECT_EQ(fs::read_symlink(out), "real/target");
+             ExpectPicture(f / "real" / "target", format);
+             EXPECT_EQ(ModeOf(f / "real" / "target"), 0604u);
+         }},
+        {"a chain of links ends at the file replaced",
+         [=](const fs::path& f) {
+             WriteFile(f / "end", "old");
+             fs::create_symlink("end", f / "middle");
+             fs::create_symlink(f / "middle", f / name);
+             return f / name;
+         },
+         0, "",
+         [=](const fs::path& f, const fs::path& out) {
+             EXPECT_TRUE(IsLink(out));
+             EXPECT_TRUE(IsLink(f / "middle"));
+             ExpectPicture(f / "end", format);
+         }},
+        {"a link to a file not there yet creates that file",
+         [=](const fs::path& f) {
+             fs::create_symlink("later", f / name);
+             return f / name;
+         },
+         0, "",
+         [=](const fs::path& f, const fs::path& out) {
+             EXPECT_TRUE(IsLink(out));
+             ExpectPicture(f / "later", format);
+         }},
+        {"a name of 255 bytes", [=](const fs::path& f) { return f / (std::string(251, 'n') + "." + format); }, 0,
+         "", [=](const fs::path&, const fs::path& out) { ExpectPicture(out, format); }},
+        {"a folder is refused and left alone",
+         [=](const fs::path& f) {
+             fs::create_directories(f / name);
+             return f / name;
+         },
+         1, "Is a directory",
+         [=](const fs::path&, const fs::path& out) {
+             EXPECT_TRUE(fs::is_directory(out));
+             EXPECT_TRUE(fs::is_empty(out));
+         }},
+        {"a link to a device node is refused, the device stays",
+         [=](const fs::path& f) {
+             fs::create_symlink("/dev/null", f / name);
+             return f / name;
+         },
+         1, "not a regular file",
+         [=](const fs::path&, const fs::path& out) {
+             EXPECT_TRUE(IsLink(out));
+             EXPECT_TRUE(fs::is_character_file("/dev/null"));
+         }},
+        {"a FIFO is refused without waiting on it",
+         [=](const fs::path& f) {
+             ::mkfifo((f / name).c_str(), 0644);
+             return f / name;
+         },
+         1, "not a regular file",
+         [=](const fs::path&, const fs::path& out) { EXPECT_TRUE(fs::is_fifo(out)); }},
+        {"a folder that does not exist", [=](const fs::path& f) { return f / "missing" / name; }, 1,
+         "No such file or directory", [](const fs::path&, const fs::path&) {}},
+    };
+}
+
+class WritePathsTest : public ::testing::Test {
+protected:
+    // Runs the program for each case in a folder of its own.
+    void RunCases(const std::vector<TargetCase>& cases, const std::function<Outcome(const fs::path&)>& run)
+    {
+        for (const TargetCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            TemporaryFolder folder;
+            const fs::path target = c.prepare(folder.path());
+            const Outcome outcome = run(target);
+            EXPECT_EQ(outcome.status, c.status) << outcome.err;
+            if (c.errContains.empty())
+                EXPECT_EQ(outcome.err.find("vantrel:"), std::string::npos) << outcome.err;
+            else
+                EXPECT_NE(outcome.err.find(c.errContains), std::string::npos) << outcome.err;
+            c.check(folder.path(), target);
+            EXPECT_EQ(Leftovers(folder.path()), std::vector<std::string>{});
+        }
+    }
+
+    FixedUmask umask_;
+    TemporaryConfigHome home;
+    TemporaryFolder files;
+    std::string data = files.Write("data.dat", "1 2 3\n4 5 6\n2 8 1\n");
+};
+
+TEST_F(WritePathsTest, ExportWritesEveryFormatInPlace)
+{
+    for (const std::string format : {"png", "wmf", "svg", "pdf"}) {
+        SCOPED_TRACE(format);
+        RunCases(CommonTargets(format), [&](const fs::path& out) {
+            return Vantrel("--export " + ShellQuoted(out.string()) + " --size 120x90 " + data);
+        });
+    }
+}
+
+// The output named as the data file, or a link to it: refused before
+// anything is drawn, and the data stays.
+TEST_F(WritePathsTest, ExportRefusesToReplaceItsDataFile)
+{
+    const std::string contents = "1 2\n3 4\n";
+    for (const std::string format : {"png", "wmf", "svg", "pdf"}) {
+        SCOPED_TRACE(format);
+        TemporaryFolder folder;
+        const std::string input = folder.Write("data." + format, contents);
+        fs::create_symlink(input, folder.path() / ("link." + format));
+        for (const fs::path& out : {fs::path(input), folder.path() / ("link." + format)}) {
+            const Outcome run = Vantrel("--export " + out.string() + " " + input);
+            EXPECT_EQ(run.status, 1) << out;
+            EXPECT_NE(run.err.find("is the data file itself"), std::string::npos) << run.err;
+            EXPECT_EQ(ReadWholeFile(input), contents);
+        }
+        EXPECT_TRUE(IsLink(folder.path() / ("link." + format)));
+        EXPECT_EQ(Leftovers(folder.path()), std::vector<std::string>{});
+    }
+}
+
+// The print driver's PDF file is the port of the printer entry.
+TEST_F(WritePathsTest, ThePdfPrinterWritesItsPortInPlace)
+{
+    std::vector<TargetCase> cases;
+    for (TargetCase& c : CommonTargets("pdf")) {
+        const std::string what = c.what;
+        // The printer entry is read into 80 characters: no port of 255.
+        if (what == "a name of 255 bytes")
+            continue;
+        // A port that is there and cannot be used is a printer that cannot
+        // be set up: the job never starts. A missing folder is found when
+        // the page is written: the job fails.
+        if (c.status != 0)
+            c.errContains = what == "a folder that does not exist" ? "Print failed." : "Failed to setup printer.";
+        cases.push_back(std::move(c));
+    }
+    ::setenv("PAPERSIZE", "a4", 1);
+    RunCases(cases, [&](const fs::path& port) {
+        home.WriteSettings("[windows]\ndevice=Paper,PDF," + port.string() + "\n", "win.ini");
+        return Vantrel("--print " + data);
+    });
+    ::unsetenv("PAPERSIZE");
+}
+
+// Seeding the built-in schemes writes the settings file: a new one, one
+// that holds other keys, one that a dotfile manager keeps behind a link.
+TEST_F(WritePathsTest, TheSettingsFileKeepsItsModeAndItsLink)
+{
+    const fs::path settings = home.settingsFolder() / "VANTREL.INI";
+    auto seeded = [](const fs::path& file) {
+        EXPECT_NE(ReadWholeFile(file).find("Scheme9=10.&Vellora"), std::string::npos) << file;
+    };
+    struct SettingsCase {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void()> check;
+    };
+    TemporaryFolder dotfiles;
+    const fs::path kept = dotfiles.path() / "vantrel.ini";
+    const SettingsCase cases[] = {
+        {"a new file gets 0666 less the umask", [] {},
+         [&] {
+             seeded(settings);
+             EXPECT_EQ(ModeOf(settings), 0640u);
+         }},
+        {"a 0644 file of other keys stays 0644 and keeps them",
+         [&] {
+             home.WriteSettings("[Options]\nClipboardCopyBitmap=0\n");
+             SetMode(settings, 0644);
+         },
+         [&] {
+             seeded(settings);
+             EXPECT_NE(ReadWholeFile(settings).find("ClipboardCopyBitmap=0"), std::string::npos);
+             EXPECT_EQ(ModeOf(settings), 0644u);
+         }},
+        {"a file behind a link stays behind it",
+         [&] {
+             fs::create_directories(home.settingsFolder());
+             WriteFile(dotfiles.path() / "vantrel.ini", "[Options]\nClipboardCopyMetafile=0\n");
+             SetMode(kept, 0600);
+             fs::create_symlink(kept, settings);
+         },
+         [&] {
+             EXPECT_TRUE(IsLink(settings));
+             seeded(kept);
+             EXPECT_EQ(ModeOf(kept), 0600u);
+             EXPECT_EQ(Leftovers(dotfiles.path()), std::vector<std::string>{});
+         }},
+    };
+    for (const SettingsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(home.settingsFolder());
+        c.prepare();
+        const Outcome run = Vantrel("--export " + (files.path() / "out.png").string() + " " + data);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        c.check();
+        EXPECT_EQ(Leftovers(home.settingsFolder()), std::vector<std::string>{});
+    }
+}
+
+// SIGINT or SIGTERM while a large metafile is being recorded: the program
+// ends by that signal, its temporary file (tens of megabytes by then) is
+// gone and the old picture is still there.
+TEST_F(WritePathsTest, AnInterruptedExportLeavesNoTemporaryFile)
+{
+    std::string big;
+    for (int row = 0; row < 3000; ++row) {
+        for (int c = 0; c < 301; ++c)
+            big += std::to_string((row * c) % 97) + " ";
+        big += "\n";
+    }
+    const std::string input = files.Write("big.dat", big);
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        TemporaryFolder folder;
+        WriteFile(folder.path() / "chart.wmf", "old picture");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::execl(VANTREL_EXECUTABLE, "vantrel", "--export", (folder.path() / "chart.wmf").c_str(), "--size",
+                    "1920x1080", input.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // As soon as the temporary file is there, the recording is under way.
+        bool started = false;
+        for (int wait = 0; wait < 20000 && !started; ++wait) {
+            for (const auto& entry : fs::directory_iterator(folder.path()))
+                started = started || entry.path().filename().string().starts_with(".vt-");
+            if (!started)
+                ::usleep(500);
+        }
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the export ended before the signal came";
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(Leftovers(folder.path()), std::vector<std::string>{});
+        EXPECT_EQ(ReadWholeFile(folder.path() / "chart.wmf"), "old picture");
+    }
+}
+
+// A settings file that cannot be used: the chart is drawn in the built-in
+// schemes all the same, the user is told why once, and the file is left
+// exactly as it was.
+TEST_F(WritePathsTest, AnUnusableSettingsFileIsWarnedAboutOnceAndLeftAlone)
+{
+    const fs::path folder = home.settingsFolder();
+    const std::string utf16("\xFF\xFE[\0S\0]\0", 8);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string reason;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"the settings folder is a plain file",
+         [&] {
+             fs::create_directories(folder.parent_path());
+             WriteFile(folder, "x");
+         },
+         "VANTREL.INI: Not a directory", [&] { EXPECT_EQ(ReadWholeFile(folder), "x"); }},
+        {"the settings file is a folder", [&] { fs::create_directories(folder / "VANTREL.INI"); },
+         "VANTREL.INI: Is a directory", [&] { EXPECT_TRUE(fs::is_empty(folder / "VANTREL.INI")); }},
+        {"the settings file is UTF-16 text", [&] { home.WriteSettings(utf16); }, "UTF-16",
+         [&] { EXPECT_EQ(home.ReadSettings(), utf16); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        c.make();
+        const fs::path out = files.path() / "out.png";
+        const Outcome run = Vantrel("--export " + out.string() + " --scheme 9 " + data);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(run.err.starts_with("vantrel: warning: The settings file cannot be used: ")) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_TRUE(run.err.ends_with("The built-in colour schemes are used and no setting is saved.\n")) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one warning";
+        ExpectPicture(out, "png");
+        c.check();
+    }
+}
+
+}  // namespace
