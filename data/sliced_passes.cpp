@@ -34,7 +34,7 @@ public:
         const std::size_t wanted = capacity_ - carried_;
         const std::size_t read = reader_.ReadText(buffer_.get() + carried_, wanted);
         const std::size_t filled = carried_ + read;
-        if (filled == 0 || reader_.Error() != 0)
+        if (filled == 0 || reader_.Error())
             return false;
         std::size_t cut = filled;
         if (read == wanted) {  // more may follow

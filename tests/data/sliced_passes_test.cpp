@@ -68,6 +68,7 @@ std::vector<Corpus> Corpora()
         {"a line longer than a chunk", Numbers(20, 3, 1) + Numbers(1, 3000, 2) + Numbers(20, 3, 3)},
         {"no newline at the end", Numbers(500, 3, 4) + "1 2 3"},
         {"only comments", "# nothing\n\n   \n# more\n"},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + Numbers(700, 5, 5)},
     };
 }
 
