@@ -4,13 +4,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/gdi/device.h"
+#include "platform/gdi/direct_pixels.h"
 #include "platform/gdi/known_fill.h"
 #include "platform/gdi/paint_state.h"
 #include "platform/gdi/span_rasterizer.h"
 
 namespace gdi {
+
+// On: an ellipse or polygon drawn with a thin pen or none, in the same
+// colours and of the same shape as the one before, is stamped from the runs
+// worked out for that one where they cannot come out differently (see
+// raster::ShiftCheck); the markers of a point chart, the joints of a thick
+// line. Off, every one is worked out anew: what the tests compare with.
+extern bool StampRepeatedShapes;
 
 class RasterDevice final : public Device {
 public:
@@ -21,7 +30,11 @@ public:
 
     void penSelected(HPEN, const LOGPEN& pen) override { state_.pen = pen; }
     void brushSelected(HBRUSH, const LOGBRUSH& brush) override { state_.brush = brush; }
-    void clipSelected(HRGN, const std::optional<RECT>& box) override { state_.clip = box; }
+    void clipSelected(HRGN, const std::optional<RECT>& box) override
+    {
+        state_.clip = box;
+        visibleKnown_ = false;
+    }
     bool bitmapSelected(std::shared_ptr<QImage> bitmap) override;
     const QImage* pixels() const override { return target_; }
 
@@ -33,19 +46,52 @@ public:
     bool blit(POINT destination, const QImage& source, int sourceX, int sourceY, int width,
               int height) override;
 
+    // The target's pixels and visible area, for DirectPixelsOf.
+    DirectPixels directPixels();
+
 private:
     class PixelSink;
-    raster::Box visibleArea() const;
+    class RunRecorder;
+    // The runs of the last shape worked out, at the origin.
+    struct Stamp {
+        struct Run {
+            int y, x0, x1;
+            uint32_t pixel;
+        };
+        // PolygonSeen: a polygon seen once, not worked out at the origin.
+        enum class Shape { None, Ellipse, PolygonSeen, Polygon };
+        Shape shape = Shape::None;
+        int width = 0, height = 0;   // an ellipse's box
+        std::vector<POINT> offsets;  // a polygon's points from its first
+        LOGPEN pen{};
+        LOGBRUSH brush{};
+        bool movable = false;
+        std::vector<Run> runs;
+    };
+    void ellipseInto(const raster::Box& box, raster::SpanSink& fill, raster::SpanSink& outline);
+    void polygonInto(std::span<const POINT> points, raster::SpanSink& fill, raster::SpanSink& outline);
+    bool sameColours(const Stamp& stamp) const;
+    // Works the shape out at the origin into stamp_ through draw(fill, outline).
+    template <class Draw>
+    void recordStamp(Draw&& draw);
+    void putStamp(int left, int top);
+    // The target cut to the clip; worked out again only when the clip or
+    // the target's size changed (every drawing call asks).
+    const raster::Box& visibleArea() const;
     // Sets the pixels of the box that lie in the visible area, skipping
     // those the device knows already hold the pixel.
     void fillVisible(const raster::Box& box, uint32_t pixel);
-    void strokeSegment(POINT from, POINT to, PixelSink& sink);
+    void strokeSegment(POINT from, POINT to, raster::SpanSink& sink);
 
     std::shared_ptr<QImage> ownedTarget_;
     QImage* target_ = nullptr;
     PaintState state_;
+    mutable raster::Box visible_;
+    mutable int visibleWidth_ = 0, visibleHeight_ = 0;
+    mutable bool visibleKnown_ = false;
     raster::SpanRasterizer rasterizer_;
     raster::KnownFill knownFill_;
+    Stamp stamp_;
 };
 
 }  // namespace gdi
