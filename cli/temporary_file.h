@@ -1,14 +1,15 @@
 #pragma once
 // A temporary file of a batch command in $TMPDIR (else /tmp), removed when
-// the object goes, and also when the command is stopped by SIGINT, SIGTERM
-// or SIGHUP meanwhile, so that no copy of standard input or picture is left.
+// the object goes, and also when the command is stopped by a signal
+// meanwhile (RemoveOnInterrupt), so that no copy of standard input or of a
+// picture is left.
 
 #include <string>
 
 class TemporaryFile {
 public:
     // An empty, fresh file (mode 0600); "" as path() and errno set when
-    // none can be made. Only a few live at once (see kMaxTemporaryFiles).
+    // none can be made.
     explicit TemporaryFile(const char* purpose);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
