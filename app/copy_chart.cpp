@@ -1,5 +1,6 @@
 #include "app/copy_chart.h"
 
+#include "app/chart_pictures.h"
 #include "app/command_ids.h"
 #include "document/document.h"
 #include "app/window_globals.h"
@@ -11,52 +12,29 @@
 #include "platform/user/paint.h"
 #include "platform/user/resource_loading.h"
 #include "platform/user/window.h"
-#include "render/draw_context.h"
-#include "render/render_chart.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
 
-// The chart in a memory bitmap compatible with the window's context. A
-// bitmap the clipboard does not take is freed here.
+// The chart in a memory bitmap compatible with the window's context, placed
+// while it is still selected. A bitmap the clipboard does not take is freed
+// here.
 void CopyBitmap(HDC windowDC, const RECT& client)
 {
-    const HDC memory = CreateCompatibleDC(windowDC);
-    if (!memory) return;
-    const HBITMAP bitmap = CreateCompatibleBitmap(windowDC, client.right, client.bottom);
-    if (!bitmap) {
-        DeleteDC(memory);
-        return;
-    }
-    DrawContext.hdc = memory;
-    const HBITMAP previous = SelectObject(memory, bitmap);
-    RenderChart(layout, gridOptions, columns, client);
-    const bool placed = SetClipboardData(CF_BITMAP, bitmap);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
+    ChartBitmap chart(windowDC, client);
+    if (!chart) return;
+    const bool placed = SetClipboardData(CF_BITMAP, chart.bitmap());
+    const HBITMAP bitmap = chart.finish();
     if (!placed) DeleteObject(bitmap);
-}
-
-// The chart recorded with the window's extent, with nothing selected back.
-HMETAFILE RecordChart(const RECT& client)
-{
-    const HDC recording = CreateMetaFile(nullptr);
-    DrawContext.hdc = recording;
-    if (!recording) return HMETAFILE{};
-    DrawContext.recordingMetafile = 1;
-    SetWindowExt(recording, client.right, client.bottom);
-    RenderChart(layout, gridOptions, columns, client);
-    DrawContext.recordingMetafile = 0;
-    return CloseMetaFile(recording);
 }
 
 // The recording in an 8-byte METAFILEPICT block. A recording or block the
 // clipboard does not get is freed here, so a failure leaks nothing.
 void CopyMetafilePicture(const RECT& client)
 {
-    const HMETAFILE metafile = RecordChart(client);
+    const HMETAFILE metafile = RecordChartMetafile(client);
     if (!metafile) return;
     const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(METAFILEPICT));
     void* fields = block ? GlobalLock(block) : nullptr;

@@ -14,6 +14,9 @@ extern const std::array<StyleEntry<BarRoutine>, kBarStyleCount> BarStyles;
 
 // Draws column columnIndex as one bar per row beside the other columns' bars.
 void RenderBarColumn(PlotLayout& plot, const DataColumn& column, int16_t columnIndex);
+// The same bars into pixels, with the brushes and the pen made once for the
+// column instead of once a bar; the same pixels. Never for a recording.
+void RenderBarColumnWithColumnObjects(PlotLayout& plot, const DataColumn& column, int16_t columnIndex);
 // Draws bar style `style` (0 to 21) between left and right, from top (the
 // value) to bottom (the zero line), with the brush and pen selected and the
 // shading brushes of DrawContext. A style outside the table draws as Simple

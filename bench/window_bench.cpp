@@ -1,6 +1,7 @@
 // The window program on Qt's offscreen platform: start-up up to the first
 // painted chart of a typical document (6 x 200, bars), and the repaint after a
-// resize of the largest one (301 x 16384, bars) at about full-screen size.
+// resize at about full-screen size of the largest one (301 x 16384, bars) and
+// of the typical one.
 
 #include "document/document.h"
 #include "app/main_window.h"
@@ -57,9 +58,9 @@ void StartUpToFirstPaint(benchmark::State& state)
     }
 }
 
-void RepaintLargestAfterResize(benchmark::State& state)
+void RepaintAfterResize(benchmark::State& state, const BenchDocument& (*document)())
 {
-    const std::vector<std::string> files{LargestDocument().path};
+    const std::vector<std::string> files{document().path};
     StartWindowProgram(HINSTANCE(1), HINSTANCE{}, files);
     ShowWindow(mainWindow, SW_SHOWNORMAL);
     HandleWaitingMessages();
@@ -77,7 +78,10 @@ void RepaintLargestAfterResize(benchmark::State& state)
 }
 
 BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RepaintLargestAfterResize)->ArgName("polling")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(RepaintAfterResize, largest, &LargestDocument)
+    ->ArgName("polling")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(RepaintAfterResize, typical, &TypicalDocument)
+    ->ArgName("polling")->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

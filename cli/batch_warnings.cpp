@@ -19,10 +19,10 @@ void Warn(const std::string& subject, std::string text)
 
 }  // namespace
 
-void WarnIfCut(const std::string& fileName)
+void WarnIfCut(const std::string& fileName, const std::string& shownAs)
 {
     if (LoadedDocumentWasCut(fileName, layout, columns))
-        Warn(fileName + ": ", kDataFileCutMessage);
+        Warn((shownAs.empty() ? fileName : shownAs) + ": ", kDataFileCutMessage);
 }
 
 void WarnAboutSettings()

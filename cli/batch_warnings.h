@@ -4,8 +4,9 @@
 
 #include <string>
 
-// When the document just loaded from fileName was cut to the document's limits.
-void WarnIfCut(const std::string& fileName);
+// When the document just loaded from fileName was cut to the document's
+// limits; the warning names the file as shownAs (default: fileName).
+void WarnIfCut(const std::string& fileName, const std::string& shownAs = "");
 
 // When the settings file could not be used at start-up.
 void WarnAboutSettings();

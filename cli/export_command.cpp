@@ -1,45 +1,36 @@
 #include "cli/export_command.h"
 
-#include "app/startup.h"
+#include "app/chart_pictures.h"
 #include "bars/bar_chart.h"
-#include "cli/batch_warnings.h"
+#include "cli/batch_document.h"
 #include "cli/export_options.h"
-#include "data/loader.h"
 #include "document/color_schemes.h"
+#include "document/column_blocks.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/pdf/pdf_picture.h"
 #include "platform/gdi/picture_files.h"
+#include "platform/gdi/svg/svg_picture.h"
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/file_errors.h"
 #include "platform/kernel/file_identity.h"
-#include "platform/gdi/svg/svg_picture.h"
 #include "render/draw_context.h"
+#include "render/render_chart.h"
 #include "render/line_chart.h"
 #include "render/point_chart.h"
-#include "render/render_chart.h"
 #include "platform/user/batch_application.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <system_error>
 #include <string>
-#include <string_view>
+#include <system_error>
 
 namespace {
-
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
-
-int Fail(int status, const std::string& message)
-{
-    std::fprintf(stderr, "vantrel: %s\n", message.c_str());
-    return status;
-}
 
 // Whether `style` names a style that can be drawn for columns of `kind`.
 bool StyleExists(ChartKind kind, int16_t style)
@@ -79,52 +70,27 @@ void ApplyToEveryColumn(const ExportOptions& options)
 
 RECT ClientRect(const ExportOptions& options) { return RECT{0, 0, options.width, options.height}; }
 
-// The bitmap drawing of the clipboard copy: a memory context and bitmap of
-// the client size.
-bool ExportBitmap(const ExportOptions& options)
+std::string Reason(const std::string& path, int error) { return path + ": " + std::strerror(error ? error : EIO); }
+
+// The bitmap drawing of the clipboard copy, at the client size.
+std::string ExportBitmap(const ExportOptions& options, const std::string& path)
 {
-    HDC memory = CreateCompatibleDC(HDC{});
-    HBITMAP bitmap = CreateCompatibleBitmap(HDC{}, options.width, options.height);
-    if (!memory || !bitmap) {
-        DeleteDC(memory);
-        DeleteObject(bitmap);
-        errno = ENOMEM;
-        return false;
-    }
-    HBITMAP previous = SelectObject(memory, bitmap);
-    DrawContext.hdc = memory;
-    RenderChart(layout, gridOptions, columns, ClientRect(options));
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    bool saved = SaveBitmapPng(bitmap, options.output);
+    const HBITMAP bitmap = ChartBitmap(HDC{}, ClientRect(options)).finish();
+    if (!bitmap) return Reason(path, ENOMEM);
+    const bool saved = SaveBitmapPng(bitmap, path);
+    const int error = errno;
     DeleteObject(bitmap);
-    return saved;
+    return saved ? "" : Reason(path, error);
 }
 
-// The metafile drawing of the clipboard copy: the window extent, then the
-// chart with nothing selected back. fileName: record straight into that file
-// (a chart of millions of bars never sits in memory), or nullptr.
-HMETAFILE RecordChart(const ExportOptions& options, const char* fileName)
-{
-    HDC recording = CreateMetaFile(fileName);
-    if (!recording)
-        return HMETAFILE{};
-    DrawContext.hdc = recording;
-    DrawContext.recordingMetafile = 1;
-    SetWindowExt(recording, options.width, options.height);
-    RenderChart(layout, gridOptions, columns, ClientRect(options));
-    DrawContext.recordingMetafile = 0;
-    return CloseMetaFile(recording);
-}
-
-// Writes the picture into a temporary file beside the output (or beside the
-// file its links lead to), as it is drawn, and renames it over the output
-// once complete; on failure the output is as it was. write(temporary) tells
-// whether it succeeded.
+// Writes the picture into a temporary file beside path (or beside the file
+// its links lead to), as it is drawn, and renames it over path once
+// complete; on failure path is as it was. write(temporary) tells whether it
+// succeeded (errno saying why not).
 template <class Write>
-bool WriteThroughTemporaryFile(const ExportOptions& options, Write write)
+std::string WriteThroughTemporaryFile(const std::string& path, Write write)
 {
-    AtomicFileReplacement file(options.output);
+    AtomicFileReplacement file(path);
     std::error_code error = file.error();
     if (!error) {
         errno = 0;
@@ -133,14 +99,15 @@ bool WriteThroughTemporaryFile(const ExportOptions& options, Write write)
     }
     if (!error)
         error = file.commit();
-    errno = ErrnoOf(error);
-    return !error;
+    return error ? path + ": " + error.message() : "";
 }
 
-bool ExportWmf(const ExportOptions& options)
+// The metafile drawing of the clipboard copy, recorded straight into the
+// file (a chart of millions of bars never sits in memory).
+std::string ExportWmf(const ExportOptions& options, const std::string& path)
 {
-    return WriteThroughTemporaryFile(options, [&](const char* temporary) {
-        HMETAFILE metafile = RecordChart(options, temporary);
+    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
+        HMETAFILE metafile = RecordChartMetafile(ClientRect(options), temporary);
         DeleteMetaFile(metafile);  // the file stays
         return static_cast<bool>(metafile);
     });
@@ -161,43 +128,60 @@ bool DrawVectorPicture(const ExportOptions& options, const char* path, Create cr
     return close(picture);
 }
 
-bool ExportSvg(const ExportOptions& options)
+std::string ExportSvg(const ExportOptions& options, const std::string& path)
 {
-    return WriteThroughTemporaryFile(options, [&](const char* temporary) {
+    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
         return DrawVectorPicture(
-            options, temporary, [&](const char* path) { return CreateSvgFileDC(path, options.width, options.height); },
+            options, temporary, [&](const char* file) { return CreateSvgFileDC(file, options.width, options.height); },
             CloseSvgDC);
     });
 }
 
-bool ExportPdf(const ExportOptions& options)
+std::string ExportPdf(const ExportOptions& options, const std::string& path)
 {
-    return WriteThroughTemporaryFile(options, [&](const char* temporary) {
+    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
         return DrawVectorPicture(
             options, temporary,
-            [&](const char* path) { return CreatePdfFileDC(path, options.width, options.height, "Vantrel! - Chart"); },
+            [&](const char* file) { return CreatePdfFileDC(file, options.width, options.height, "Vantrel! - Chart"); },
             ClosePdfDC);
     });
 }
 
-bool ExportPicture(const ExportOptions& options)
+// Writes the picture into the file; "" or why it failed, after "path: ".
+std::string ExportPicture(const ExportOptions& options, const std::string& path)
 {
-    switch (options.format) {
-    case PictureFormat::Png: return ExportBitmap(options);
-    case PictureFormat::Wmf: return ExportWmf(options);
-    case PictureFormat::Svg: return ExportSvg(options);
-    case PictureFormat::Pdf: return ExportPdf(options);
+    switch (*options.format) {
+    case PictureFormat::Png: return ExportBitmap(options, path);
+    case PictureFormat::Wmf: return ExportWmf(options, path);
+    case PictureFormat::Svg: return ExportSvg(options, path);
+    case PictureFormat::Pdf: return ExportPdf(options, path);
     }
-    return false;
+    return "";
+}
+
+// The picture into OUT; for "-" into a temporary file first, then onto
+// standard output, so that a failed drawing sends nothing down the pipe.
+std::string WritePicture(const ExportOptions& options)
+{
+    if (options.output != "-") return ExportPicture(options, options.output);
+    TemporaryFile picture("picture");
+    if (picture.path().empty()) return Reason("a temporary file for standard output", errno);
+    if (std::string error = ExportPicture(options, picture.path()); !error.empty()) {
+        // Named as the user named it.
+        return "standard output" + error.substr(picture.path().size());
+    }
+    return CopyToStandardOutput(picture.path());
 }
 
 // An output that would lose a file: the data file itself, or something that
-// is not a regular file. "" when the output may be written.
+// is not a regular file. "" when the output may be written; standard
+// output always may.
 std::string CheckOutputFile(const ExportOptions& options)
 {
+    if (options.output == "-") return "";
     std::filesystem::path target;
     std::error_code error = ReplaceTarget(options.output, target);
-    if (!error && SameFile(options.output, options.dataFile))
+    if (!error && options.dataFile != "-" && SameFile(options.output, options.dataFile))
         error = FileError::SameAsInput;
     return error ? options.output + ": " + error.message() : "";
 }
@@ -207,11 +191,14 @@ std::string CheckAgainstDocument(const ExportOptions& options)
 {
     if (options.scheme > 0 && options.scheme >= schemeCount)
         return "--scheme " + std::to_string(options.scheme) + ": only " + std::to_string(schemeCount) +
-               " colour schemes are loaded";
+               " colour schemes are loaded (0 to " + std::to_string(std::max(0, schemeCount - 1)) + ")";
     if (options.kind == ChartKind::Bar && options.style > 0 && layout.minValue < 0)
         return "Bar charts with negative values must use\nthe Simple Bars type.";
     return "";
 }
+
+// Whether the picture is painted by Qt, which wants an application object.
+bool PaintedByQt(PictureFormat format) { return format == PictureFormat::Pdf; }
 
 }  // namespace
 
@@ -219,39 +206,24 @@ int RunExportCommand(std::span<char* const> arguments, BatchApplication& applica
 {
     ExportOptions options;
     if (std::string error = ParseExportOptions(arguments, options); !error.empty())
-        return Fail(kUsageError, error + "\nTry 'vantrel --help' for more information.");
+        return ReportUsageError(error);
     if (!StyleExists(options.kind, options.style))
-        return Fail(kUsageError, "--style " + std::to_string(options.style) + ": no such " +
-                                     KindName(options.kind) + " style");
-
+        return ReportUsageError("--style " + std::to_string(options.style) + ": no such " +
+                                KindName(options.kind) + " style");
     if (std::string refusal = CheckOutputFile(options); !refusal.empty())
-        return Fail(kFailure, refusal);
+        return ReportBatchFailure(kBatchFailure, refusal);
 
-    // Start as the program does: the kind before the window, then the
-    // window's defaults and settings, then the file.
-    currentKind = ChartKind::Bar;
-    SetWindowCreationDefaults();
-    SetPlotRectangle(layout, options.width, options.height);
-    if (LoadStartupSettings() != 0)
-        std::fprintf(stderr, "vantrel: warning: an invalid color scheme value was detected; some colors may "
-                             "not have been loaded properly\n");
-    WarnAboutSettings();
-    currentKind = options.kind;
-    std::error_code failure;
-    if (LoadResult result = LoadDataFile(options.dataFile, layout, columns, nullptr, &failure); result != LoadOk) {
-        layout.columnCount = 0;
-        return Fail(kFailure, options.dataFile + ": " + LoadFailureText(result, failure));
-    }
-    WarnIfCut(options.dataFile);
-
+    BatchDataFile dataFile(options.dataFile);
+    if (int status = StartBatchDocument(dataFile, options.width, options.height, options.kind); status != 0)
+        return status;
     int status = 0;
     if (std::string refusal = CheckAgainstDocument(options); !refusal.empty()) {
-        status = Fail(kUsageError, refusal);
+        status = ReportBatchFailure(kBatchUsageError, refusal);
     } else {
         ApplyToEveryColumn(options);
-        if (options.format == PictureFormat::Pdf) application.start();
-        if (!ExportPicture(options))
-            status = Fail(kFailure, options.output + ": " + std::strerror(errno));
+        if (PaintedByQt(*options.format)) application.start();
+        if (std::string error = WritePicture(options); !error.empty())
+            status = ReportBatchFailure(kBatchFailure, error);
     }
     FreeColumns(layout, columns);
     return status;

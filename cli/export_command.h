@@ -5,8 +5,9 @@
 class BatchApplication;
 
 // `vantrel --export OUT [options] FILE`: draws FILE as the main window would
-// at the given client size and writes the picture to OUT (.png, .wmf, .svg).
-// Starts the application only for an SVG picture, which Qt paints.
+// at the given client size and writes the picture to OUT (.png, .wmf, .svg,
+// .pdf, or the --format given); OUT "-" is standard output and FILE "-"
+// standard input. Starts the application only for the pictures Qt paints.
 // Returns the exit status: 0; 1 when the data file cannot be loaded or the
 // picture cannot be written; 2 for bad options.
 int RunExportCommand(std::span<char* const> arguments, BatchApplication& application);

@@ -1,8 +1,9 @@
 #include "cli/export_options.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -31,23 +32,12 @@ bool ParsePair(std::string_view text, char separator, int low, int high, int16_t
     return true;
 }
 
-std::optional<PictureFormat> FormatOf(std::string_view path)
+std::string ToLower(std::string_view text)
 {
-    size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos)
-        return std::nullopt;
-    std::string extension(path.substr(dot + 1));
-    std::transform(extension.begin(), extension.end(), extension.begin(),
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == "png")
-        return PictureFormat::Png;
-    if (extension == "wmf")
-        return PictureFormat::Wmf;
-    if (extension == "svg")
-        return PictureFormat::Svg;
-    if (extension == "pdf")
-        return PictureFormat::Pdf;
-    return std::nullopt;
+    return lower;
 }
 
 std::optional<ChartKind> KindOf(std::string_view name)
@@ -61,94 +51,127 @@ std::optional<ChartKind> KindOf(std::string_view name)
     return std::nullopt;
 }
 
-// Applies one option with its value; returns an error message or "".
-std::string ApplyOption(std::string_view name, std::string_view value, ExportOptions& options)
+// An option whose value is one integer within [low, high], stored in a field.
+template <int16_t ExportOptions::*field, int low, int high>
+std::string SetNumber(std::string_view name, std::string_view value, ExportOptions& options,
+                      std::string_view expected)
 {
-    auto bad = [&](std::string_view expected) {
-        return "invalid value for " + std::string(name) + ": '" + std::string(value) + "' (" +
-               std::string(expected) + ")";
-    };
-    if (name == "--size")
-        return ParsePair(value, 'x', 1, 16384, options.width, options.height) ? "" : bad("WxH, 1 to 16384");
-    if (name == "--kind") {
-        std::optional<ChartKind> kind = KindOf(value);
-        if (!kind)
-            return bad("bar, line or point");
-        options.kind = *kind;
-        return "";
-    }
-    if (name == "--divisions")
-        return ParsePair(value, ',', -32768, 32767, options.horizontalDivisions, options.verticalDivisions)
-                   ? ""
-                   : bad("H,V");
-    std::optional<int> number;
-    if (name == "--style" && (number = ParseInteger(value, 0, 32767)))
-        options.style = static_cast<int16_t>(*number);
-    else if (name == "--point-size" && (number = ParseInteger(value, -3, 0)))
-        options.pointSize = static_cast<int16_t>(*number);
-    else if (name == "--line-width" && (number = ParseInteger(value, -3, 0)))
-        options.lineWidth = static_cast<int16_t>(*number);
-    else if (name == "--bar-width" && (number = ParseInteger(value, -32768, 32767)))
-        options.barWidthPercent = static_cast<int16_t>(*number);
-    else if (name == "--scheme" && (number = ParseInteger(value, 0, 39)))
-        options.scheme = static_cast<int16_t>(*number);
-    else if (name == "--style" || name == "--scheme")
-        return bad("a number from 0");
-    else if (name == "--point-size" || name == "--line-width")
-        return bad("0, -1, -2 or -3");
-    else if (name == "--bar-width")
-        return bad("a 16-bit number");
-    else
-        return "unknown option: " + std::string(name);
+    std::optional<int> number = ParseInteger(value, low, high);
+    if (!number)
+        return InvalidValue(name, value, expected);
+    options.*field = static_cast<int16_t>(*number);
     return "";
 }
 
-bool TakesValue(std::string_view name)
+template <std::optional<int16_t> ExportOptions::*field>
+std::string SetSizeCode(std::string_view name, std::string_view value, ExportOptions& options)
 {
-    for (std::string_view known : {"--size", "--kind", "--style", "--point-size", "--line-width", "--bar-width",
-                                   "--scheme", "--divisions"})
-        if (name == known)
-            return true;
-    return false;
+    std::optional<int> number = ParseInteger(value, -3, 0);
+    if (!number)
+        return InvalidValue(name, value, "0, -1, -2 or -3");
+    options.*field = static_cast<int16_t>(*number);
+    return "";
 }
 
+constexpr std::array<CommandOption<ExportOptions>, 10> kExportOptions{{
+    {"--format", "png|wmf|svg|pdf", "picture format (default: from OUT's extension)",
+     [](std::string_view value, ExportOptions& options) -> std::string {
+         options.format = PictureFormatNamed(value);
+         return options.format ? "" : InvalidValue("--format", value, "png, wmf, svg or pdf");
+     }},
+    {"--size", "WxH", "client area drawn for (default 640x480)",
+     [](std::string_view value, ExportOptions& options) -> std::string {
+         return ParsePair(value, 'x', 1, 16384, options.width, options.height)
+                    ? ""
+                    : InvalidValue("--size", value, "WxH, 1 to 16384");
+     }},
+    {"--kind", "bar|line|point", "chart kind of every column (default bar)",
+     [](std::string_view value, ExportOptions& options) -> std::string {
+         std::optional<ChartKind> kind = KindOf(value);
+         if (!kind)
+             return InvalidValue("--kind", value, "bar, line or point");
+         options.kind = *kind;
+         return "";
+     }},
+    {"--style", "N", "style of that kind (default 0)",
+     [](std::string_view value, ExportOptions& options) {
+         return SetNumber<&ExportOptions::style, 0, 32767>("--style", value, options, "a number from 0");
+     }},
+    {"--point-size", "0|-1|-2|-3", "Tiny, Small, Large, Very Large",
+     [](std::string_view value, ExportOptions& options) {
+         return SetSizeCode<&ExportOptions::pointSize>("--point-size", value, options);
+     }},
+    {"--line-width", "0|-1|-2|-3", "Hair Line, Thin, Thick, Very Thick",
+     [](std::string_view value, ExportOptions& options) {
+         return SetSizeCode<&ExportOptions::lineWidth>("--line-width", value, options);
+     }},
+    {"--bar-width", "P", "bar width in percent of its slot (default 100)",
+     [](std::string_view value, ExportOptions& options) {
+         return SetNumber<&ExportOptions::barWidthPercent, -32768, 32767>("--bar-width", value, options,
+                                                                           "a 16-bit number");
+     }},
+    {"--scheme", "K", "colour scheme K of the settings file (default 0)",
+     [](std::string_view value, ExportOptions& options) {
+         // Held against the number of loaded schemes once they are read.
+         return SetNumber<&ExportOptions::scheme, 0, 32767>("--scheme", value, options,
+                                                             "the number of a loaded colour scheme");
+     }},
+    {"--no-grid", "", "no grid, zero line or axes",
+     [](std::string_view, ExportOptions& options) -> std::string {
+         options.showGrid = false;
+         return "";
+     }},
+    {"--divisions", "H,V", "grid divisions (default 30,20)",
+     [](std::string_view value, ExportOptions& options) -> std::string {
+         return ParsePair(value, ',', -32768, 32767, options.horizontalDivisions, options.verticalDivisions)
+                    ? ""
+                    : InvalidValue("--divisions", value, "H,V");
+     }},
+}};
+
 }  // namespace
+
+std::span<const CommandOption<ExportOptions>> ExportOptionTable() { return kExportOptions; }
+
+std::optional<PictureFormat> PictureFormatNamed(std::string_view name)
+{
+    const std::string lower = ToLower(name);
+    if (lower == "png")
+        return PictureFormat::Png;
+    if (lower == "wmf")
+        return PictureFormat::Wmf;
+    if (lower == "svg")
+        return PictureFormat::Svg;
+    if (lower == "pdf")
+        return PictureFormat::Pdf;
+    return std::nullopt;
+}
 
 std::string ParseExportOptions(std::span<char* const> arguments, ExportOptions& options)
 {
     if (arguments.empty())
         return "--export needs an output file and a data file";
     options.output = arguments[0];
-    std::optional<PictureFormat> format = FormatOf(options.output);
-    if (!format)
-        return "cannot tell the picture format of '" + options.output + "' (use .png, .wmf, .svg or .pdf)";
-    options.format = *format;
-
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        std::string_view argument = arguments[i];
-        if (argument == "--no-grid") {
-            options.showGrid = false;
-            continue;
-        }
-        if (!argument.starts_with("--") || argument == "-") {
-            if (!options.dataFile.empty())
-                return "only one data file can be drawn: '" + std::string(argument) + "'";
-            options.dataFile = argument;
-            continue;
-        }
-        std::string_view name = argument.substr(0, argument.find('='));
-        std::string_view value;
-        if (name.size() < argument.size()) {
-            value = argument.substr(name.size() + 1);
-        } else if (TakesValue(name)) {
-            if (++i == arguments.size())
-                return std::string(name) + " needs a value";
-            value = arguments[i];
-        }
-        if (std::string error = ApplyOption(name, value, options); !error.empty())
-            return error;
-    }
-    if (options.dataFile.empty())
+    std::vector<std::string> files;
+    if (std::string error = ParseCommandArguments(arguments.subspan(1), ExportOptionTable(), options, files);
+        !error.empty())
+        return error;
+    if (files.empty())
         return "--export needs a data file";
+    if (files.size() > 1)
+        return "only one data file can be drawn: '" + files[1] + "'";
+    options.dataFile = files[0];
+
+    if (options.format)
+        return "";
+    if (options.output == "-")
+        return "--export -: name the picture format with --format png, wmf, svg or pdf";
+    const size_t dot = options.output.rfind('.');
+    const size_t slash = options.output.rfind('/');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        options.format = PictureFormatNamed(std::string_view(options.output).substr(dot + 1));
+    if (!options.format)
+        return "cannot tell the picture format of '" + options.output +
+               "' (use .png, .wmf, .svg or .pdf, or --format)";
     return "";
 }

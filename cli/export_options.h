@@ -1,19 +1,21 @@
 #pragma once
 // The options of `vantrel --export OUT [options] FILE`.
 
+#include "cli/command_options.h"
 #include "document/document.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 enum class PictureFormat { Png, Wmf, Svg, Pdf };
 
 struct ExportOptions {
-    std::string output;
-    PictureFormat format = PictureFormat::Png;
-    std::string dataFile;
+    std::string output;  // "-": standard output
+    std::optional<PictureFormat> format;  // --format; else the output's extension
+    std::string dataFile;                 // "-": standard input
     int16_t width = 640;  // the client area the chart is drawn for
     int16_t height = 480;
     ChartKind kind = ChartKind::Bar;
@@ -21,12 +23,19 @@ struct ExportOptions {
     std::optional<int16_t> pointSize;  // else what the loader set
     std::optional<int16_t> lineWidth;
     int16_t barWidthPercent = 100;
-    int16_t scheme = 0;
+    int16_t scheme = 0;  // checked against the loaded schemes once they are read
     bool showGrid = true;
     int16_t horizontalDivisions = 30;
     int16_t verticalDivisions = 20;
 };
 
+// The options of --export, as --help lists them.
+std::span<const CommandOption<ExportOptions>> ExportOptionTable();
+
+// The format of a name (png, wmf, svg, pdf; any case), if it is one.
+std::optional<PictureFormat> PictureFormatNamed(std::string_view name);
+
 // Reads the arguments that follow --export. Returns an error message for
-// the user, or an empty string when the options are good.
+// the user, or an empty string when the options are good; options.format is
+// then set.
 std::string ParseExportOptions(std::span<char* const> arguments, ExportOptions& options);

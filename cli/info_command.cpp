@@ -1,12 +1,11 @@
 #include "cli/info_command.h"
 
-#include "cli/batch_warnings.h"
-#include "document/document.h"
+#include "cli/batch_document.h"
 #include "data/loader.h"
+#include "document/document.h"
 
 #include <cstdio>
 #include <limits>
-#include <system_error>
 
 namespace {
 
@@ -31,14 +30,8 @@ int RunInfoCommand(const std::string& fileName)
 {
     currentKind = ChartKind::Bar;
     int16_t ragged = 0;
-    std::error_code failure;
-    LoadResult result = LoadDataFile(fileName, layout, columns, &ragged, &failure);
-    if (result != LoadOk) {
-        std::fprintf(stderr, "vantrel: %s: %s\n", fileName.c_str(), LoadFailureText(result, failure).c_str());
-        layout.columnCount = 0;
-        return 1;
-    }
-    WarnIfCut(fileName);
+    BatchDataFile file(fileName);
+    if (int status = LoadBatchDataFile(file, &ragged); status != 0) return status;
 
     std::printf("rows %d\ncolumns %d\nragged %d\n", layout.rowCount, layout.columnCount, ragged);
     std::printf("min %.9g\nmax %.9g\nrange %.9g\n", layout.minValue, layout.maxValue, layout.valueRange);

@@ -1,65 +1,65 @@
 #include "cli/print_command.h"
 
-#include "app/startup.h"
-#include "cli/batch_warnings.h"
-#include "data/loader.h"
+#include "cli/batch_document.h"
+#include "document/column_blocks.h"
+#include "platform/gdi/printer_error.h"
 #include "print/print_job.h"
-#include "print/print_scale.h"
+#include "print/print_messages.h"
 
-#include <cerrno>
+#include <array>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
+constexpr int kLowestScale = 5;  // the print dialog's "Scale (5% - 100%)"
+constexpr int kHighestScale = 100;
 
-struct PrintOptions {
-    int16_t scalePercent = 95;
-    int16_t centered = 1;
-    std::string dataFile;
-};
+constexpr std::array<CommandOption<PrintOptions>, 2> kPrintOptions{{
+    {"--scale", "P", "P percent of the printable area, 5 to 100 (default 95)",
+     [](std::string_view value, PrintOptions& options) -> std::string {
+         // A whole number: the dialog's reading of any text, cut to its
+         // range, is the window's way, not a command line's.
+         int percent = 0;
+         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), percent);
+         if (error != std::errc{} || end != value.data() + value.size() || percent < kLowestScale ||
+             percent > kHighestScale)
+             return InvalidValue("--scale", value, "a whole number from 5 to 100");
+         options.scalePercent = static_cast<int16_t>(percent);
+         return "";
+     }},
+    {"--no-center", "", "at the printer's printing offset, not centred",
+     [](std::string_view, PrintOptions& options) -> std::string {
+         options.centered = 0;
+         return "";
+     }},
+}};
 
-int UsageError(const std::string& message)
+// The first line of one of the job's messages, without its full stop: the
+// rest speaks of dialogs and a control panel the command line has not got.
+std::string_view Headline(std::string_view text)
 {
-    std::fprintf(stderr, "vantrel: %s\nTry 'vantrel --help' for more information.\n", message.c_str());
-    return kUsageError;
+    text = text.substr(0, text.find('\n'));
+    if (text.ends_with('.')) text.remove_suffix(1);
+    return text;
 }
 
-// An error message for arguments that are not [--scale P] [--no-center] FILE.
-std::string ParsePrintOptions(std::span<char* const> arguments, PrintOptions& options)
-{
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        std::string_view argument = arguments[i];
-        if (argument == "--scale") {
-            if (++i == arguments.size())
-                return "--scale needs a value";
-            options.scalePercent = StoredPrintScale(arguments[i]);
-        } else if (argument == "--no-center") {
-            options.centered = 0;
-        } else if (argument.starts_with("--")) {
-            return "unknown option of --print: " + std::string(argument);
-        } else if (!options.dataFile.empty()) {
-            return "--print takes exactly one FILE";
-        } else {
-            options.dataFile = argument;
-        }
-    }
-    if (options.dataFile.empty())
-        return "--print needs a FILE";
-    return "";
-}
-
+// The job's messages as a command line reports them: "vantrel:", the
+// message's headline, and the reason the printer gave, if any.
 class StderrMessages final : public MessagePresenter {
 public:
     void showMessage(std::string_view text, MessageIcon) override
     {
         shown_ = true;
-        std::fprintf(stderr, "%.*s%s", static_cast<int>(text.size()), text.data(), text.ends_with('\n') ? "" : "\n");
+        std::string line(Headline(text));
+        if (text != kPrintCancelled) {
+            if (const std::string reason = LastPrinterError(); !reason.empty()) line += ": " + reason;
+        }
+        ReportBatchFailure(kBatchFailure, line);
     }
     bool anyShown() const { return shown_; }
 
@@ -92,34 +92,24 @@ private:
 
 }  // namespace
 
+std::span<const CommandOption<PrintOptions>> PrintOptionTable() { return kPrintOptions; }
+
 int RunPrintCommand(std::span<char* const> arguments)
 {
     PrintOptions options;
-    if (std::string error = ParsePrintOptions(arguments, options); !error.empty())
-        return UsageError(error);
+    std::vector<std::string> files;
+    if (std::string error = ParseCommandArguments(arguments, PrintOptionTable(), options, files); !error.empty())
+        return ReportUsageError(error);
+    if (files.empty()) return ReportUsageError("--print needs a FILE");
+    if (files.size() > 1) return ReportUsageError("--print takes exactly one FILE");
 
-    // Start as the program does: the kind before the window, then the
-    // window's defaults and settings, then the file.
-    currentKind = ChartKind::Bar;
-    SetWindowCreationDefaults();
-    SetPlotRectangle(layout, 640, 480);
-    if (LoadStartupSettings() != 0)
-        std::fprintf(stderr, "vantrel: warning: an invalid color scheme value was detected; some colors may "
-                             "not have been loaded properly\n");
-    WarnAboutSettings();
-    std::error_code failure;
-    if (LoadResult result = LoadDataFile(options.dataFile, layout, columns, nullptr, &failure); result != LoadOk) {
-        layout.columnCount = 0;
-        std::fprintf(stderr, "vantrel: %s: %s\n", options.dataFile.c_str(), LoadFailureText(result, failure).c_str());
-        return kFailure;
-    }
-    WarnIfCut(options.dataFile);
-
+    BatchDataFile dataFile(files[0]);
+    if (int status = StartBatchDocument(dataFile, 640, 480, ChartKind::Bar); status != 0) return status;
     printScalePercent = options.scalePercent;
     printCentered = options.centered;
     StderrAbortDialog abortDialog;
     StderrMessages messages;
     RunPrintJob(abortDialog, messages);
     FreeColumns(layout, columns);
-    return messages.anyShown() ? kFailure : 0;
+    return messages.anyShown() ? kBatchFailure : 0;
 }

@@ -124,3 +124,20 @@ bool DataFileReader::NextLine(std::string_view& line)
         }
     }
 }
+
+size_t DataFileReader::ReadText(char* into, size_t capacity)
+{
+    size_t copied = 0;
+    while (copied < capacity) {
+        if (begin_ == end_) {
+            if (endOfInput_ || !Refill())
+                break;
+            continue;
+        }
+        const size_t count = std::min(end_ - begin_, capacity - copied);
+        std::memcpy(into + copied, buffer_.get() + begin_, count);
+        begin_ += count;
+        copied += count;
+    }
+    return copied;
+}

@@ -40,6 +40,11 @@ public:
     // The next line (piece) of the file; false at the end or on a read error.
     bool NextLine(std::string_view& line);
 
+    // The next bytes of the text, as NextLine would see them (nothing after
+    // a Ctrl+Z), into `into`: `capacity` bytes, fewer only at the end of the
+    // text or on a read error. For readers that cut the lines themselves.
+    size_t ReadText(char* into, size_t capacity);
+
 private:
     bool Refill();
     void Fail(std::error_code error);

@@ -1,34 +1,54 @@
 #include "data/loader.h"
 
 #include "data/data_file_reader.h"
-#include "data/number_token.h"
+#include "data/row_reading.h"
+#include "data/sliced_passes.h"
 
 namespace {
 
 constexpr float kMinValueCeiling = 999999.0f;
 constexpr float kMaxValueFloor = -999999.0f;
 
-int CountTokens(std::string_view line)
+// The count pass line by line: rows up to rowLimit, the fewest tokens of
+// any, whether any two differ.
+CountedRows CountRowsLineByLine(DataFileReader& reader, int rowLimit)
 {
-    LineTokens tokens(line);
-    int count = 0;
-    for (std::string_view token; tokens.Next(token);)
-        ++count;
-    return count;
+    CountedRows counted;
+    std::string_view line;
+    while (counted.rows < rowLimit && reader.NextLine(line)) {
+        int tokens = CountTokens(line);
+        if (tokens == 0)
+            continue;
+        ++counted.rows;
+        if (counted.rows == 1) {
+            counted.fewestTokens = tokens;
+        } else if (tokens != counted.fewestTokens) {
+            counted.ragged = true;
+            counted.fewestTokens = std::min(counted.fewestTokens, tokens);
+        }
+    }
+    return counted;
 }
 
-// Stores the row whose first token is `token` as value `row` of each column;
-// false when the row ends early or a ";" token among its first columns drops it.
-bool StoreRow(std::string_view token, LineTokens& tokens, std::span<DataColumn> document, int row)
+// The parse pass line by line: stops after the line that holds the last
+// counted row, whatever follows (the file may have grown since), so nothing
+// is stored beyond the blocks. Returns the rows stored.
+int ParseRowsLineByLine(DataFileReader& reader, std::span<DataColumn> document, int countedRows)
 {
-    for (size_t c = 0; c < document.size(); ++c) {
-        if (c > 0 && !tokens.Next(token))
-            return false;
-        if (token.front() == ';')
-            return false;
-        document[c].values[row] = ConvertNumberToken(token);
+    int linesWithTokens = 0;  // rows as the count pass counted them
+    int storedRows = 0;
+    std::string_view line;
+    while (linesWithTokens < countedRows && reader.NextLine(line)) {
+        LineTokens tokens(line);
+        std::string_view first;
+        if (!tokens.Next(first))
+            continue;
+        ++linesWithTokens;
+        const int row = storedRows;
+        if (ReadRow(first, tokens, document.size(), [&](size_t c, float value) { document[c].values[row] = value; }))
+            ++storedRows;
     }
-    return true;
+    return storedRows;
 }
 
 void ComputeValueRange(PlotLayout& layout, std::span<DataColumn> document)
@@ -81,28 +101,15 @@ int16_t CountDataFile(const std::string& fileName, PlotLayout& plot, std::span<D
     if (!Noted(reader, access))
         return -1;
 
-    int16_t ragged = 0;
-    int rows = 0;
-    int fewestTokens = 0;
-    std::string_view line;
-    while (rows < kMaxRows && reader.NextLine(line)) {
-        int tokens = CountTokens(line);
-        if (tokens == 0)
-            continue;
-        ++rows;
-        if (rows == 1) {
-            fewestTokens = tokens;
-        } else if (tokens != fewestTokens) {
-            ragged = 1;
-            fewestTokens = std::min(fewestTokens, tokens);
-        }
-    }
+    const CountedRows counted = LoaderThreadCount() > 1 ? CountRowsInSlices(reader, kMaxRows)
+                                                        : CountRowsLineByLine(reader, kMaxRows);
     if (!Noted(reader, access))
         return -1;
-    plot.rowCount = static_cast<int16_t>(rows);
+    plot.rowCount = static_cast<int16_t>(counted.rows);
     // Tokens beyond the table's capacity are ignored like a ragged row's surplus.
-    plot.columnCount = static_cast<int16_t>(std::min<size_t>(static_cast<size_t>(fewestTokens), table.size()));
-    return ragged;
+    plot.columnCount =
+        static_cast<int16_t>(std::min<size_t>(static_cast<size_t>(counted.fewestTokens), table.size()));
+    return counted.ragged ? 1 : 0;
 }
 
 int16_t ParseDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table,
@@ -113,22 +120,8 @@ int16_t ParseDataFile(const std::string& fileName, PlotLayout& plot, std::span<D
         return -1;
 
     std::span<DataColumn> document = table.first(static_cast<size_t>(plot.columnCount));
-    const int countedRows = plot.rowCount;
-    int linesWithTokens = 0;  // rows as the count pass counted them
-    int storedRows = 0;
-    std::string_view line;
-    // Stop after the line that holds the last counted row, whatever follows
-    // (the file may have grown since): storedRows stays below countedRows, so
-    // nothing is stored beyond the blocks.
-    while (linesWithTokens < countedRows && reader.NextLine(line)) {
-        LineTokens tokens(line);
-        std::string_view first;
-        if (!tokens.Next(first))
-            continue;
-        ++linesWithTokens;
-        if (StoreRow(first, tokens, document, storedRows))
-            ++storedRows;
-    }
+    const int storedRows = LoaderThreadCount() > 1 ? ParseRowsInSlices(reader, document, plot.rowCount)
+                                                   : ParseRowsLineByLine(reader, document, plot.rowCount);
     if (!Noted(reader, access))
         return -1;
     // Rows dropped by a ";" are not rows: no line set their values.

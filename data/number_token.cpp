@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -134,6 +135,42 @@ const char* DExponentEnd(const char* at, const char* end)
     return {at + (result.ptr - copy), result.ec};
 }
 
+// The common token, digits with an optional point and fraction and no
+// exponent, whose digits make an integer below 2^53 with at most 22 of them
+// after the point: that integer and the power of ten are exact doubles, and
+// one division rounds their quotient correctly, as from_chars does. False
+// for any other token, which from_chars then reads.
+bool ReadPlainDecimal(const char* at, const char* end, double& value)
+{
+    constexpr uint64_t kExactLimit = uint64_t{1} << 53;
+    static constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    uint64_t digits = 0;
+    int fractionDigits = 0;
+    bool anyDigit = false;
+    bool point = false;
+    for (; at < end; ++at) {
+        if (IsDigit(*at)) {
+            if (digits >= kExactLimit / 10)
+                return false;  // may leave the exact range
+            digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+            fractionDigits += point ? 1 : 0;
+            anyDigit = true;
+        } else if (*at == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    // An exponent letter may follow: the full reading decides whether it is one.
+    if (!anyDigit || fractionDigits >= static_cast<int>(kPowersOfTen.size()) ||
+        (at < end && ((*at | 0x20) == 'e' || (*at | 0x20) == 'd')))
+        return false;
+    value = static_cast<double>(digits) / kPowersOfTen[static_cast<size_t>(fractionDigits)];
+    return true;
+}
+
 }  // namespace
 
 float ConvertNumberToken(std::string_view token)
@@ -150,6 +187,8 @@ float ConvertNumberToken(std::string_view token)
     if (at == end || !(IsDigit(*at) || *at == '.'))
         return 0.0f;
     double value = 0.0;
+    if (ReadPlainDecimal(at, end, value))
+        return ToFloat(negative ? -value : value);
     auto [stop, error] = std::from_chars(at, end, value);
     if (error == std::errc::invalid_argument)
         return 0.0f;  // a point without digits

@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer.h"
+#include "platform/gdi/printer_error.h"
 #include "platform/kernel/profile.h"
 #include "print/print_messages.h"
 #include "print/print_page_layout.h"
@@ -14,6 +15,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 int16_t printScalePercent = 95;
@@ -99,8 +101,13 @@ HDC CreatePrinterDC()
     // another file, which the job would replace.
     std::array<char, kPrinterEntryMaxCharacters + 2> entry{};
     const int length = GetProfileString("windows", "device", "", entry);
-    if (length == 0 || length > kPrinterEntryMaxCharacters)
+    if (length == 0 || length > kPrinterEntryMaxCharacters) {
+        SetLastPrinterError(length == 0 ? "no printer is set: win.ini has no [windows] device= entry and CUPS has no "
+                                          "default destination"
+                                        : "the printer entry of win.ini is longer than " +
+                                              std::to_string(kPrinterEntryMaxCharacters) + " characters");
         return HDC{};
+    }
     const PrinterEntry printer = SplitPrinterEntry(entry);
     return CreateDC(printer.driver, printer.device, printer.port, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "render/draw_context.h"
 
 #include "platform/gdi/gdi.h"
+#include "render/fast_drawing.h"
 #include "render/poll_for_abort.h"
 
 DrawingState DrawContext{};
@@ -16,5 +17,6 @@ void RestoreSavedObjects()
 void ResetDrawingState()
 {
     DrawContext = DrawingState{};
+    FastDrawing = FastDrawingSettings{};
     SetKeyPressWaiting(nullptr);
 }

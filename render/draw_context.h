@@ -27,8 +27,8 @@ struct DrawingState {
 
 extern DrawingState DrawContext;
 
-// A zero drawing state and no key-press hook (so no key press ever waits),
-// as at program start.
+// A zero drawing state, the fast paths on and no key-press hook (so no key
+// press ever waits), as at program start.
 void ResetDrawingState();
 
 // Selects the objects a routine replaced back into hdc, unless a metafile is

@@ -1,8 +1,10 @@
 #include "render/render_chart.h"
 
+#include "bars/bar_bitmap_path.h"
 #include "bars/bar_chart.h"
 #include "document/column_blocks.h"
 #include "document/color_schemes.h"
+#include "render/fast_drawing.h"
 #include "render/fill_rect_color.h"
 #include "render/grid_and_axes.h"
 #include "render/line_chart.h"
@@ -36,6 +38,14 @@ void RenderChart(PlotLayout& plot, const GridOptions& grid, std::span<DataColumn
     DrawGridAndAxes(plot, grid);
     // Each column is locked on its own: between two columns nothing is locked.
     for (int16_t c = 0; c < plot.columnCount && static_cast<size_t>(c) < table.size(); ++c) {
+        // Bars into pixels: the fast path draws them, from column c on.
+        if (FastDrawing.enabled) {
+            const int16_t next = DrawBarColumnsIntoPixels(plot, table, c);
+            if (next != c) {
+                c = static_cast<int16_t>(next - 1);
+                continue;
+            }
+        }
         if (LockColumns(plot, table) != 0)
             continue;
         RenderColumn(plot, table[static_cast<size_t>(c)], c);

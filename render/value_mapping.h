@@ -3,12 +3,20 @@
 // bottom edge to minValue + valueRange on the top edge.
 
 #include "document/document.h"
+#include "render/coordinates.h"
 
 #include <cstdint>
 
 // y = bottom - height * (value - minValue) / valueRange, in double precision,
 // truncated toward zero. With a valueRange of 0 every value lies on bottom.
-int16_t ValueToY(const PlotLayout& plot, float value);
+// Inline: the renderers call it once a row, millions of times.
+inline int16_t ValueToY(const PlotLayout& plot, float value)
+{
+    if (plot.valueRange == 0.0f)
+        return plot.bottom;
+    double offset = static_cast<double>(value) - static_cast<double>(plot.minValue);
+    return TruncateToCoordinate(plot.bottom - plot.height * offset / static_cast<double>(plot.valueRange));
+}
 
 // The renderers' adjustment before they scale: a positive minValue is lowered
 // to 0 and valueRange raised by as much. It stays in layout until the next

@@ -42,6 +42,13 @@ public:
         }
     }
 
+    // Sets pixels x0 to x1 - 1 of row y, which must lie inside the plane.
+    void fillRow(int y, int x0, int x1, uint32_t pixel) const
+    {
+        std::fill_n(origin_ + static_cast<std::size_t>(y) * wordsPerLine_ + static_cast<std::size_t>(x0),
+                    static_cast<std::size_t>(x1 - x0), pixel);
+    }
+
 private:
     uint32_t* origin_;
     std::size_t wordsPerLine_;

@@ -9,6 +9,7 @@
 #include "platform/gdi/printer.h"
 #include "platform/gdi/printer_device.h"
 #include "platform/gdi/printer_driver.h"
+#include "platform/gdi/printer_error.h"
 
 namespace {
 
@@ -36,14 +37,19 @@ int16_t BandInfo(gdi::PrinterDevice& printer, int16_t count, void* outData)
 
 HDC CreateDC(const char* driver, const char* device, const char* port, const void* initData)
 {
-    if (!Named(driver) || !Named(device) || !Named(port) || initData)
+    SetLastPrinterError("");
+    if (!Named(driver) || !Named(device) || !Named(port) || initData) {
+        SetLastPrinterError("a printer needs a device, a driver and a port");
         return HDC{};
+    }
     const gdi::PrinterDriver* found = gdi::FindPrinterDriver(driver);
-    if (!found)
+    if (!found) {
+        SetLastPrinterError("no printer driver is named '" + std::string(driver) + "' (there are CUPS and PDF)");
         return HDC{};
+    }
     std::unique_ptr<gdi::PrinterOutput> output = found->open(device, port);
     if (!output)
-        return HDC{};
+        return HDC{};  // the driver says why
     const gdi::PageGeometry page = output->geometry();
     if (page.width <= 0 || page.height <= 0)
         return HDC{};

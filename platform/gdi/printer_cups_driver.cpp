@@ -15,6 +15,8 @@
 #include <string>
 
 #include "platform/gdi/printer_driver.h"
+#include "platform/gdi/printer_error.h"
+#include "platform/kernel/cups_default_destination.h"
 #include "platform/kernel/profile.h"
 
 namespace gdi {
@@ -80,11 +82,11 @@ private:
 std::unique_ptr<PrinterOutput> OpenCupsPrinter(std::string_view, std::string_view port)
 {
     const QPrinterInfo queue = QPrinterInfo::printerInfo(ToQString(port));
-    if (queue.isNull())
+    auto output = queue.isNull() ? nullptr : std::make_unique<CupsPrinterOutput>(queue);
+    if (!output || !output->usable()) {
+        SetLastPrinterError("CUPS queue '" + std::string(port) + "': " + CupsDestinationProblem(port));
         return nullptr;
-    auto output = std::make_unique<CupsPrinterOutput>(queue);
-    if (!output->usable())
-        return nullptr;
+    }
     return output;
 }
 

@@ -21,6 +21,7 @@
 
 #include "platform/gdi/printer.h"
 #include "platform/gdi/printer_driver.h"
+#include "platform/gdi/printer_error.h"
 #include "platform/gdi/printer_paper_size.h"
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/profile.h"
@@ -77,9 +78,10 @@ public:
     {
         if (!file_)
             return false;
-        const bool renamed = !file_->commit();
+        const std::error_code error = file_->commit();
+        if (error) SetLastPrinterError(path_ + ": " + error.message());
         file_.reset();
-        return renamed;
+        return !error;
     }
 
     void discard() override
@@ -108,6 +110,7 @@ private:
                 break;
         }
         if (file_->error() || !page.atEnd()) {
+            SetLastPrinterError(path_ + ": " + (file_->error() ? file_->error().message() : "the page cannot be read back"));
             file_.reset();
             return false;
         }
@@ -130,8 +133,11 @@ private:
 std::unique_ptr<PrinterOutput> OpenPdfPrinter(std::string_view, std::string_view port)
 {
     std::filesystem::path target;
-    if (port.empty() || ReplaceTarget(std::filesystem::path(port), target))
+    if (port.empty()) return nullptr;
+    if (const std::error_code error = ReplaceTarget(std::filesystem::path(port), target)) {
+        SetLastPrinterError(std::string(port) + ": " + error.message());
         return nullptr;
+    }
     return std::make_unique<PdfPrinterOutput>(std::string(port), SystemPaperSize());
 }
 

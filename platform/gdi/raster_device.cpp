@@ -6,17 +6,13 @@
 
 #include <QImage>
 
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/direct_pixels.h"
 #include "platform/gdi/pixel_plane.h"
 
 namespace gdi {
 
 namespace {
-
-uint32_t PixelOf(COLORREF color)
-{
-    return 0xFF000000u | (uint32_t{GetRValue(color)} << 16) | (uint32_t{GetGValue(color)} << 8) |
-           GetBValue(color);
-}
 
 raster::Box Intersect(const raster::Box& a, const raster::Box& b)
 {
@@ -45,7 +41,16 @@ public:
         lastRow = visible.bottom - 1;
     }
 
-    void span(int y, int x0, int x1) override { rows(y, y + 1, x0, x1); }
+    // One row: the run of a polygon, an ellipse or a line, millions a chart.
+    void span(int y, int x0, int x1) override
+    {
+        if (y < visible_.top || y >= visible_.bottom) return;
+        x0 = std::max(x0, visible_.left);
+        x1 = std::min(x1, visible_.right);
+        if (x0 >= x1) return;
+        if (!plane_) plane_ = PlaneOf(image_);
+        plane_->fillRow(y, x0, x1, pixel_);
+    }
 
     void rows(int y0, int y1, int x0, int x1) override
     {
@@ -62,6 +67,20 @@ private:
     std::optional<raster::PixelPlane> plane_;
 };
 
+// Collects the runs a shape sets, in the order it sets them, with the pixel
+// value of its sink.
+class RasterDevice::RunRecorder final : public raster::SpanSink {
+public:
+    RunRecorder(std::vector<Stamp::Run>& runs, COLORREF color) : runs_(runs), pixel_(PixelOf(color)) {}
+    void span(int y, int x0, int x1) override { runs_.push_back(Stamp::Run{y, x0, x1, pixel_}); }
+
+private:
+    std::vector<Stamp::Run>& runs_;
+    uint32_t pixel_;
+};
+
+bool StampRepeatedShapes = true;
+
 RasterDevice::RasterDevice(std::shared_ptr<QImage> bitmap)
     : ownedTarget_(std::move(bitmap)), target_(ownedTarget_.get())
 {
@@ -74,20 +93,28 @@ bool RasterDevice::bitmapSelected(std::shared_ptr<QImage> bitmap)
     if (!ownedTarget_ || !bitmap) return false;  // an image device keeps its image
     ownedTarget_ = std::move(bitmap);
     target_ = ownedTarget_.get();
+    visibleKnown_ = false;
     return true;
 }
 
-raster::Box RasterDevice::visibleArea(const PaintState& state) const
+const raster::Box& RasterDevice::visibleArea(const PaintState& state) const
 {
-    raster::Box area{0, 0, target_->width(), target_->height()};
+    const int width = target_->width(), height = target_->height();
+    if (visibleKnown_ && width == visibleWidth_ && height == visibleHeight_ && state.clip == visibleClip_)
+        return visible_;
+    visible_ = raster::Box{0, 0, width, height};
     if (state.clip) {
         const RECT& clip = *state.clip;
-        area = Intersect(area, raster::Box{clip.left, clip.top, clip.right, clip.bottom});
+        visible_ = Intersect(visible_, raster::Box{clip.left, clip.top, clip.right, clip.bottom});
     }
-    return area;
+    visibleClip_ = state.clip;
+    visibleWidth_ = width;
+    visibleHeight_ = height;
+    visibleKnown_ = true;
+    return visible_;
 }
 
-void RasterDevice::strokeSegment(const PaintState& state, POINT from, POINT to, PixelSink& sink)
+void RasterDevice::strokeSegment(const PaintState& state, POINT from, POINT to, raster::SpanSink& sink)
 {
     if (state.thinPen()) {
         rasterizer_.thinLine(from, to, sink);
@@ -140,31 +167,126 @@ void RasterDevice::fillVisible(const PaintState& state, const raster::Box& box, 
     knownFill_.fillDone(target_->cacheKey());
 }
 
+void RasterDevice::ellipseInto(const PaintState& state, const raster::Box& box, raster::SpanSink& fill,
+                               raster::SpanSink& outline)
+{
+    if (state.fills()) rasterizer_.fillEllipse(box, fill);
+    if (state.drawsOutline()) rasterizer_.frameEllipse(box, state.penWidth(), outline);
+}
+
+void RasterDevice::polygonInto(const PaintState& state, std::span<const POINT> points, raster::SpanSink& fill,
+                               raster::SpanSink& outline)
+{
+    if (state.fills()) rasterizer_.fillPolygon(points, fill);
+    if (!state.drawsOutline() || points.size() < 2) return;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        strokeSegment(state, points[i], points[i + 1 < points.size() ? i + 1 : 0], outline);
+        if (!state.thinPen()) rasterizer_.disc(points[i], state.penWidth(), outline);
+    }
+}
+
+bool RasterDevice::sameColours(const Stamp& stamp, const PaintState& state)
+{
+    const auto samePen = [](const LOGPEN& a, const LOGPEN& b) {
+        return a.lopnStyle == b.lopnStyle && a.lopnWidth.x == b.lopnWidth.x && a.lopnColor == b.lopnColor;
+    };
+    return samePen(stamp.pen, state.pen) && stamp.brush.lbStyle == state.brush.lbStyle &&
+           stamp.brush.lbColor == state.brush.lbColor;
+}
+
+template <class Draw>
+void RasterDevice::recordStamp(const PaintState& state, Draw&& draw)
+{
+    stamp_.runs.clear();
+    stamp_.pen = state.pen;
+    stamp_.brush = state.brush;
+    RunRecorder fill(stamp_.runs, state.brush.lbColor);
+    RunRecorder outline(stamp_.runs, state.pen.lopnColor);
+    raster::ShiftCheck check;
+    rasterizer_.setShiftCheck(&check);
+    draw(fill, outline);
+    rasterizer_.setShiftCheck(nullptr);
+    stamp_.movable = check.movable();
+}
+
+void RasterDevice::putStamp(const PaintState& state, int left, int top)
+{
+    const raster::Box visible = visibleArea(state);
+    std::optional<raster::PixelPlane> plane;
+    for (const Stamp::Run& run : stamp_.runs) {
+        const raster::Box box = Intersect(raster::Box{run.x0 + left, run.y + top, run.x1 + left, run.y + top + 1}, visible);
+        if (box.empty()) continue;
+        if (!plane) plane = PlaneOf(*target_);
+        plane->fill(box, run.pixel);
+    }
+}
+
 void RasterDevice::ellipse(const PaintState& state, const RECT& box)
 {
     const raster::Box ordered = raster::OrderedBox(box.left, box.top, box.right, box.bottom);
-    if (state.fills()) {
-        PixelSink fill(*target_, visibleArea(state), state.brush.lbColor);
-        rasterizer_.fillEllipse(ordered, fill);
+    if (StampRepeatedShapes && state.thinPen()) {
+        const int width = ordered.right - ordered.left, height = ordered.bottom - ordered.top;
+        if (stamp_.shape != Stamp::Shape::Ellipse || stamp_.width != width || stamp_.height != height ||
+            !sameColours(stamp_, state)) {
+            stamp_.shape = Stamp::Shape::Ellipse;
+            stamp_.width = width;
+            stamp_.height = height;
+            recordStamp(state, [&](raster::SpanSink& fill, raster::SpanSink& outline) {
+                ellipseInto(state, raster::Box{0, 0, width, height}, fill, outline);
+            });
+        }
+        if (stamp_.movable) {
+            putStamp(state, ordered.left, ordered.top);
+            return;
+        }
     }
-    if (state.drawsOutline()) {
-        PixelSink outline(*target_, visibleArea(state), state.pen.lopnColor);
-        rasterizer_.frameEllipse(ordered, state.penWidth(), outline);
-    }
+    PixelSink fill(*target_, visibleArea(state), state.brush.lbColor);
+    PixelSink outline(*target_, visibleArea(state), state.pen.lopnColor);
+    ellipseInto(state, ordered, fill, outline);
 }
 
 void RasterDevice::polygon(const PaintState& state, std::span<const POINT> points)
 {
-    if (state.fills()) {
-        PixelSink fill(*target_, visibleArea(state), state.brush.lbColor);
-        rasterizer_.fillPolygon(points, fill);
+    if (StampRepeatedShapes && state.thinPen() && !points.empty() && points.size() <= 16) {
+        const POINT origin = points[0];
+        POINT offsets[16];
+        bool fits = true;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const int dx = points[i].x - origin.x, dy = points[i].y - origin.y;
+            fits = fits && dx >= INT16_MIN && dx <= INT16_MAX && dy >= INT16_MIN && dy <= INT16_MAX;
+            offsets[i] = POINT{static_cast<int16_t>(dx), static_cast<int16_t>(dy)};
+        }
+        const std::span<const POINT> shape(offsets, points.size());
+        if (fits) {
+            const auto samePoints = [&] {
+                return std::equal(shape.begin(), shape.end(), stamp_.offsets.begin(), stamp_.offsets.end(),
+                                  [](const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; });
+            };
+            if (stamp_.shape != Stamp::Shape::Polygon || !samePoints() || !sameColours(stamp_, state)) {
+                // Worked out at the origin only when it comes a second time:
+                // the quads of a thick line hardly ever repeat.
+                const bool again =
+                    stamp_.shape == Stamp::Shape::PolygonSeen && samePoints() && sameColours(stamp_, state);
+                stamp_.shape = again ? Stamp::Shape::Polygon : Stamp::Shape::PolygonSeen;
+                stamp_.offsets.assign(shape.begin(), shape.end());
+                stamp_.pen = state.pen;
+                stamp_.brush = state.brush;
+                if (again)
+                    recordStamp(state, [&](raster::SpanSink& fill, raster::SpanSink& outline) {
+                        polygonInto(state, shape, fill, outline);
+                    });
+                else
+                    stamp_.movable = false;
+            }
+            if (stamp_.movable) {
+                putStamp(state, origin.x, origin.y);
+                return;
+            }
+        }
     }
-    if (!state.drawsOutline() || points.size() < 2) return;
+    PixelSink fill(*target_, visibleArea(state), state.brush.lbColor);
     PixelSink outline(*target_, visibleArea(state), state.pen.lopnColor);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        strokeSegment(state, points[i], points[(i + 1) % points.size()], outline);
-        if (!state.thinPen()) rasterizer_.disc(points[i], state.penWidth(), outline);
-    }
+    polygonInto(state, points, fill, outline);
 }
 
 void RasterDevice::polyline(const PaintState& state, std::span<const POINT> points)
@@ -176,6 +298,23 @@ void RasterDevice::polyline(const PaintState& state, std::span<const POINT> poin
         // Round joins between wide segments; the ends stay flat.
         if (!state.thinPen() && i > 0) rasterizer_.disc(points[i], state.penWidth(), outline);
     }
+}
+
+DirectPixels RasterDevice::directPixels(const PaintState& state)
+{
+    // bits() first: it may copy an image shared with a copy, and it changes
+    // the image's modification key, so the known fill is forgotten.
+    auto* origin = reinterpret_cast<uint32_t*>(target_->bits());
+    return DirectPixels(origin, static_cast<std::size_t>(target_->bytesPerLine()) / sizeof(uint32_t),
+                        visibleArea(state));
+}
+
+std::optional<DirectPixels> DirectPixelsOf(HDC dc)
+{
+    DeviceContext* context = DeviceContexts().find(dc);
+    auto* raster = context ? dynamic_cast<RasterDevice*>(&context->device()) : nullptr;
+    if (!raster) return std::nullopt;
+    return raster->directPixels(context->paint());
 }
 
 bool RasterDevice::blit(const PaintState& state, POINT destination, const QImage& source, int sourceX,

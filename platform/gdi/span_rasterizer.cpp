@@ -8,8 +8,20 @@ namespace gdi::raster {
 
 namespace {
 
-// The first pixel whose centre is at or right of x.
-int FirstCentreAtOrAfter(double x) { return static_cast<int>(std::ceil(x - 0.5)); }
+// Sorts the few crossings of a row (two for a convex shape) in place.
+void SortCrossings(std::vector<double>& crossings)
+{
+    if (crossings.size() > 8) {
+        std::sort(crossings.begin(), crossings.end());
+        return;
+    }
+    for (std::size_t i = 1; i < crossings.size(); ++i) {
+        const double value = crossings[i];
+        std::size_t j = i;
+        for (; j > 0 && crossings[j - 1] > value; --j) crossings[j] = crossings[j - 1];
+        crossings[j] = value;
+    }
+}
 
 void EmitRows(const Box& box, SpanSink& sink)
 {
@@ -28,11 +40,6 @@ double HalfWidthAt(double dy, double radiusX, double radiusY)
 
 }  // namespace
 
-Box OrderedBox(int16_t left, int16_t top, int16_t right, int16_t bottom)
-{
-    return Box{std::min<int>(left, right), std::min<int>(top, bottom), std::max<int>(left, right),
-               std::max<int>(top, bottom)};
-}
 
 PenBand PenBand::ForWidth(int width)
 {
@@ -74,10 +81,18 @@ void SpanRasterizer::ellipseRows(double centreX, double centreY, double radiusX,
         const double dy = y + 0.5 - centreY;
         const double half = HalfWidthAt(dy, radiusX, radiusY);
         if (half < 0) continue;
+        if (shiftCheck_) {
+            shiftCheck_->note(centreX, -half);
+            shiftCheck_->note(centreX, half);
+        }
         const int x0 = FirstCentreAtOrAfter(centreX - half);
         const int x1 = FirstCentreAtOrAfter(centreX + half);
         if (x0 >= x1) continue;
         const double innerHalf = HalfWidthAt(dy, innerRadiusX, innerRadiusY);
+        if (shiftCheck_ && innerHalf >= 0) {
+            shiftCheck_->note(centreX, -innerHalf);
+            shiftCheck_->note(centreX, innerHalf);
+        }
         const int hole0 = innerHalf < 0 ? x1 : FirstCentreAtOrAfter(centreX - innerHalf);
         const int hole1 = innerHalf < 0 ? x1 : FirstCentreAtOrAfter(centreX + innerHalf);
         if (hole0 >= hole1) {
@@ -123,20 +138,27 @@ void SpanRasterizer::fillPolygon(std::span<const Vertex> vertices, SpanSink& sin
         minY = std::min(minY, v.y);
         maxY = std::max(maxY, v.y);
     }
+    // The edges that are not level, worked out once for all rows.
+    edges_.clear();
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& a = vertices[i];
+        const Vertex& b = vertices[i + 1 < vertices.size() ? i + 1 : 0];
+        if (a.y == b.y) continue;
+        edges_.push_back(Edge{a.x, a.y, b.x - a.x, b.y - a.y, std::min(a.y, b.y), std::max(a.y, b.y)});
+    }
     const int first = std::max(FirstCentreAtOrAfter(minY), sink.firstRow);
     const int last = std::min(FirstCentreAtOrAfter(maxY) - 1, sink.lastRow);
     for (int y = first; y <= last; ++y) {
         const double centre = y + 0.5;
         crossings_.clear();
-        for (std::size_t i = 0; i < vertices.size(); ++i) {
-            const Vertex& a = vertices[i];
-            const Vertex& b = vertices[(i + 1) % vertices.size()];
-            if (a.y == b.y) continue;
+        for (const Edge& edge : edges_) {
             // Half-open in y, so a vertex shared by two edges counts once.
-            if (centre < std::min(a.y, b.y) || centre >= std::max(a.y, b.y)) continue;
-            crossings_.push_back(a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y));
+            if (centre < edge.top || centre >= edge.bottom) continue;
+            const double run = (centre - edge.y) * edge.dx / edge.dy;
+            if (shiftCheck_) shiftCheck_->note(edge.x, run);
+            crossings_.push_back(edge.x + run);
         }
-        std::sort(crossings_.begin(), crossings_.end());
+        SortCrossings(crossings_);
         // Alternate mode: inside between the first and second crossing, the
         // third and fourth, and so on.
         for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {

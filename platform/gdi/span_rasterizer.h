@@ -7,6 +7,7 @@
 // Pure C++: no Qt.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -40,7 +41,22 @@ struct Box {
     bool empty() const { return left >= right || top >= bottom; }
 };
 
-Box OrderedBox(int16_t left, int16_t top, int16_t right, int16_t bottom);
+inline Box OrderedBox(int16_t left, int16_t top, int16_t right, int16_t bottom)
+{
+    return Box{std::min<int>(left, right), std::min<int>(top, bottom), std::max<int>(left, right),
+               std::max<int>(top, bottom)};
+}
+
+// The first pixel whose centre is at or right of x: ceil(x - 0.5) for every
+// finite x within the int range. Truncation and one comparison: std::ceil is
+// a slow sequence without SSE4.1, and this runs for both ends of every run.
+inline int FirstCentreAtOrAfter(double x)
+{
+    const double v = x - 0.5;
+    if (!(v > -0x1p30 && v < 0x1p30)) return static_cast<int>(std::ceil(v));
+    const int truncated = static_cast<int>(v);
+    return truncated + (v > truncated ? 1 : 0);
+}
 
 struct Vertex {
     double x = 0, y = 0;
@@ -55,8 +71,34 @@ struct PenBand {
     static PenBand ForWidth(int width);
 };
 
+// Whether the runs of a shape, worked out at one place, are the runs of the
+// same shape moved by any whole number of pixels within the 16-bit range.
+// A run's end is the first pixel centre at or right of base + offset, with
+// base exact (a whole or half pixel) and offset the shape's own part (an
+// ellipse row's half width, an edge's run from its start): moved, only base
+// changes. The sum is exact when offset is a multiple of 2^-36, and else off
+// by at most 2^-36, which moves no end unless the end lies that close to a
+// pixel centre.
+class ShiftCheck {
+public:
+    void note(double base, double offset)
+    {
+        const double scaled = offset * 0x1p36;  // exact: a power of two
+        if (scaled == std::trunc(scaled)) return;
+        const double end = base + offset - 0.5;
+        if (std::fabs(end - std::round(end)) <= 0x1p-30) movable_ = false;
+    }
+    bool movable() const { return movable_; }
+
+private:
+    bool movable_ = true;
+};
+
 class SpanRasterizer {
 public:
+    // While set, every run end worked out is noted in the check.
+    void setShiftCheck(ShiftCheck* check) { shiftCheck_ = check; }
+
     void fillBox(const Box& box, SpanSink& sink);
     void frameBox(const Box& box, int penWidth, SpanSink& sink);
     void fillEllipse(const Box& box, SpanSink& sink);
@@ -76,6 +118,12 @@ private:
     void ellipseRows(double centreX, double centreY, double radiusX, double radiusY,
                      int firstRow, int lastRow, SpanSink& sink, double innerRadiusX,
                      double innerRadiusY);
+    // An edge from (x, y) by (dx, dy), spanning rows top to bottom.
+    struct Edge {
+        double x, y, dx, dy, top, bottom;
+    };
+    ShiftCheck* shiftCheck_ = nullptr;
+    std::vector<Edge> edges_;
     std::vector<double> crossings_;  // reused: no allocation per shape
     std::vector<Vertex> vertices_;
 };

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kSlots = 8;
-constexpr int kSignals[] = {SIGINT, SIGTERM};
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};  // HUP: the terminal went away
 
 struct Slot {
     char path[PATH_MAX];

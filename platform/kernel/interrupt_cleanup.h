@@ -1,12 +1,12 @@
 #pragma once
-// Temporary files that SIGINT and SIGTERM remove before the process ends as
-// the signal would end it. The paths are kept in static buffers, so the
-// handler does nothing but unlink() and re-raise, which are safe in a signal
-// handler. A signal the program handles or ignores itself is left alone.
+// Temporary files that SIGINT, SIGTERM and SIGHUP remove before the process
+// ends as the signal would end it. The paths are kept in static buffers, so
+// the handler does nothing but unlink() and re-raise, which are safe in a
+// signal handler. A signal the program handles or ignores itself is left alone.
 
 #include <filesystem>
 
-// Registers path for removal on SIGINT/SIGTERM. Returns the slot to pass to
+// Registers path for removal on SIGINT/SIGTERM/SIGHUP. Returns the slot to pass to
 // ForgetTemporaryFile, or -1 when no slot is free or the path is too long
 // (the file is then merely not removed on a signal).
 int RemoveOnInterrupt(const std::filesystem::path& path);

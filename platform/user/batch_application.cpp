@@ -29,8 +29,10 @@ BatchApplication::~BatchApplication() = default;
 void BatchApplication::start()
 {
     if (application_) return;
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (!platform || !*platform) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A batch command draws nothing on a screen: whatever platform the
+    // desktop names (xcb or wayland without a display would abort), Qt
+    // gets the one that needs none.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(ShowOnlyQtErrors);
     application_ = std::make_unique<Application>(argc_, argv_);
 }

@@ -14,7 +14,8 @@ public:
     BatchApplication(const BatchApplication&) = delete;
     BatchApplication& operator=(const BatchApplication&) = delete;
 
-    // Makes the application object (once); no display is used.
+    // Makes the application object (once) on Qt's offscreen platform,
+    // whatever QT_QPA_PLATFORM says: no display is used.
     void start();
 
 private:

@@ -16,6 +16,7 @@
 
 #include <QImage>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -142,6 +143,178 @@ TEST_F(ExportTest, BadRequestsAreRefusedAndLeaveNoFile)
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(files.path()), fs::directory_iterator{}), 2)
         << "only the two data files: no temporary file is left behind";
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kExample = VANTREL_EXAMPLES "/sales.dat";
+
+// In a pipe: the data from standard input, the picture to standard output,
+// byte for byte what the same export writes into a named file, and nothing
+// else on standard output.
+TEST_F(ExportTest, InAPipeThePictureIsTheOneWrittenToAFile)
+{
+    for (const char* format : {"png", "wmf", "svg"}) {
+        const fs::path named = files.path() / (std::string("named.") + format);
+        const Outcome toFile = Vantrel("--export " + ShellQuoted(named.string()) + " " + ShellQuoted(kExample));
+        ASSERT_EQ(toFile.status, 0) << format << ": " << toFile.err;
+        EXPECT_EQ(toFile.out, "") << format;
+        const std::string picture = ReadWholeFile(named);
+        ASSERT_FALSE(picture.empty()) << format;
+
+        const Outcome piped = Vantrel(std::string("--export - --format ") + format + " -", "cat " + ShellQuoted(kExample));
+        EXPECT_EQ(piped.status, 0) << format << ": " << piped.err;
+        EXPECT_TRUE(piped.out == picture) << format << ": standard output is not the picture";
+        EXPECT_EQ(piped.err, "") << format;
+    }
+    // A PDF carries the time it was made, so only its frame is compared.
+    const Outcome pdf = Vantrel("--export - --format pdf -", "cat " + ShellQuoted(kExample));
+    EXPECT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(pdf.out.find("%%EOF", pdf.out.size() - 8), std::string::npos);
+    EXPECT_EQ(pdf.err, "");
+}
+
+TEST_F(ExportTest, FormatNamesThePictureWhateverTheExtension)
+{
+    const fs::path out = files.path() / "chart.dat";
+    const Outcome run = Vantrel("--export " + ShellQuoted(out.string()) + " --format=WMF " + data);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadWholeFile(out).substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4)) << "a placeable metafile";
+    const fs::path png = files.path() / "chart.png";
+    ASSERT_EQ(Vantrel("--export " + ShellQuoted(png.string()) + " --format svg " + data).status, 0);
+    EXPECT_NE(ReadWholeFile(png).find("<svg"), std::string::npos);
+}
+
+// The copy of standard input goes where temporary files go and is gone
+// afterwards, whatever the outcome.
+TEST_F(ExportTest, TheCopyOfStandardInputIsRemoved)
+{
+    TemporaryFolder temporary;
+    const std::string tmpdir = "TMPDIR=" + ShellQuoted(temporary.path().string());
+    const fs::path out = files.path() / "chart.png";
+    const struct {
+        std::string arguments;
+        int status;
+    } runs[] = {
+        {"--export " + ShellQuoted(out.string()) + " -", 0},
+        {"--export - --format png -", 0},
+        {"--export " + ShellQuoted(out.string()) + " --kind pie -", 2},
+        {"--export " + ShellQuoted((files.path() / "no" / "chart.png").string()) + " -", 1},
+        {"--info -", 0},
+    };
+    for (const auto& run : runs) {
+        const Outcome outcome = Vantrel(run.arguments, "cat " + ShellQuoted(kExample), tmpdir);
+        EXPECT_EQ(outcome.status, run.status) << run.arguments << ": " << outcome.err;
+        EXPECT_TRUE(fs::is_empty(temporary.path())) << run.arguments << ": a temporary file is left";
+    }
+}
+
+TEST_F(ExportTest, InfoReadsStandardInput)
+{
+    const Outcome piped = Vantrel("--info -", "cat " + ShellQuoted(data));
+    const Outcome named = Vantrel("--info " + data);
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, named.out);
+    EXPECT_EQ(Vantrel("--info -", "printf '1 2\\n3 4\\n'").out.rfind("rows 2\ncolumns 2\n", 0), 0u);
+}
+
+// What the batch commands say about arguments they cannot take: the
+// exit status and the message (after "vantrel: ").
+TEST_F(ExportTest, ArgumentMessagesNameTheProblem)
+{
+    const std::string o = ShellQuoted((files.path() / "chart.png").string());
+    const RefusalCase cases[] = {
+        {"--export - " + data, 2, "--export -: name the picture format with --format png, wmf, svg or pdf"},
+        {"--export " + o + " --format gif " + data, 2, "invalid value for --format: 'gif' (png, wmf, svg or pdf)"},
+        {"--export " + o + " --format " + data, 2, "invalid value for --format"},
+        {"--export " + o + " --scheme 99 " + data, 2, "--scheme 99: only 10 colour schemes are loaded (0 to 9)"},
+        {"--export " + o + " --scheme -1 " + data, 2, "invalid value for --scheme: '-1'"},
+        {"--export " + o + " -x " + data, 2, "unknown option: -x"},
+        {"--export " + o + " " + data + " -x", 2, "unknown option: -x"},
+        {"--export " + o + " --no-grid=1 " + data, 2, "--no-grid takes no value"},
+        {"--export " + o + " --size", 2, "--size needs a value"},
+        {"--export " + o + " " + data + " " + data, 2, "only one data file can be drawn"},
+        {"--export " + o + " -- -x", 1, "-x: No such file or directory"},
+        {"-x", 2, "unknown option: -x"},
+        {"--info -x", 1, "-x: No such file or directory"},
+    };
+    for (const RefusalCase& c : cases) {
+        const Outcome run = Vantrel(c.arguments, "true");
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        EXPECT_EQ(run.err.rfind("vantrel: " + c.message, 0), 0u) << c.arguments << "\n" << run.err;
+        EXPECT_EQ(run.out, "") << c.arguments;
+    }
+}
+
+TEST_F(ExportTest, AFailedWriteToStandardOutputIsReported)
+{
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    TemporaryFolder capture;
+    const fs::path err = capture.path() / "err";
+    const int status = RunShell(std::string(VANTREL_EXECUTABLE) + " --export - --format png " + data +
+                                " >/dev/full 2>" + ShellQuoted(err.string()));
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(ReadWholeFile(err), "vantrel: standard output: No space left on device\n");
+}
+
+// The batch commands draw on no screen: a desktop's platform without its
+// display must not stop them.
+TEST_F(ExportTest, TheBatchCommandsNeedNoDisplayWhateverQtIsTold)
+{
+    const std::string pdf = (files.path() / "printed.pdf").string();
+    home.WriteSettings("[windows]\ndevice=PDF file,PDF," + pdf + "\n", "win.ini");
+    const std::string svg = ShellQuoted((files.path() / "chart.svg").string());
+    for (const char* platform : {"xcb", "wayland"}) {
+        const std::string environment = std::string("-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=") + platform;
+        const Outcome exported = Vantrel("--export " + svg + " " + data, "", environment);
+        EXPECT_EQ(exported.status, 0) << platform << ": " << exported.err;
+        const Outcome printed = Vantrel("--print " + data, "", environment);
+        EXPECT_EQ(printed.status, 0) << platform << ": " << printed.err;
+        EXPECT_TRUE(fs::exists(pdf)) << platform;
+        fs::remove(pdf);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Stopped while it still reads standard input, the command leaves no copy
+// of it behind.
+TEST(StandardInputCopy, IsRemovedWhenTheCommandIsStopped)
+{
+    TemporaryFolder temporary;
+    TemporaryFolder scratch;
+    const std::string fifo = ShellQuoted((scratch.path() / "input").string());
+    const std::string folder = ShellQuoted(temporary.path().string());
+    // Not SIGINT: a shell starts its background jobs with it ignored, and an
+    // ignored signal stays ignored.
+    for (const char* signal : {"TERM", "HUP"}) {
+        // The writer end stays open on descriptor 3, so the copy waits for
+        // more input until the signal comes.
+        const std::string script = "mkfifo " + fifo + " || exit 9\n"
+                                   "TMPDIR=" + folder + " " + ShellQuoted(VANTREL_EXECUTABLE) +
+                                   " --info - <" + fifo + " >/dev/null 2>&1 &\n"
+                                   "program=$!\n"
+                                   "exec 3>" + fifo + "\n"
+                                   "echo '1 2 3' >&3\n"
+                                   "tries=0\n"
+                                   "while [ -z \"$(ls " + folder + ")\" ] && [ $tries -lt 200 ]; do sleep 0.05; tries=$((tries + 1)); done\n"
+                                   "[ -n \"$(ls " + folder + ")\" ] || { kill $program; exit 8; }\n"
+                                   "sleep 0.1\n"
+                                   "kill -" + signal + " $program\n"
+                                   "wait $program\n"
+                                   "status=$?\n"
+                                   "exec 3>&-\n"
+                                   "rm -f " + fifo + "\n"
+                                   "exit $status\n";
+        EXPECT_EQ(RunShell(script), 128 + (std::string(signal) == "TERM" ? SIGTERM : SIGHUP))
+            << signal << ": the command dies of the signal, as without a copy";
+        EXPECT_TRUE(fs::is_empty(temporary.path())) << signal << ": the copy of standard input is left";
+    }
 }
 
 }  // namespace

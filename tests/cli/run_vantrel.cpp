@@ -6,10 +6,11 @@
 #include <cstdlib>
 #include <sys/wait.h>
 
-Outcome Vantrel(const std::string& arguments)
+Outcome Vantrel(const std::string& arguments, const std::string& feed, const std::string& environment)
 {
     TemporaryFolder capture;
-    std::string command = std::string(VANTREL_EXECUTABLE) + " " + arguments + " >" +
+    std::string command = (feed.empty() ? "" : feed + " | ") + (environment.empty() ? "" : "env " + environment + " ") +
+                          std::string(VANTREL_EXECUTABLE) + " " + arguments + " >" +
                           (capture.path() / "out").string() + " 2>" + (capture.path() / "err").string();
     int status = std::system(command.c_str());
     return {WEXITSTATUS(status), ReadWholeFile(capture.path() / "out"), ReadWholeFile(capture.path() / "err")};

@@ -9,4 +9,7 @@ struct Outcome {
     std::string err;
 };
 
-Outcome Vantrel(const std::string& arguments);
+// arguments are shell words (quoted where they need it); feed, if given, is
+// a command whose output is piped into vantrel's standard input; environment
+// holds the words `env` gets before the program ("-u DISPLAY TMPDIR=/x").
+Outcome Vantrel(const std::string& arguments, const std::string& feed = "", const std::string& environment = "");

@@ -254,9 +254,11 @@ TEST_F(WritePathsTest, ThePdfPrinterWritesItsPortInPlace)
             continue;
         // A port that is there and cannot be used is a printer that cannot
         // be set up: the job never starts. A missing folder is found when
-        // the page is written: the job fails.
+        // the page is written: the job fails. (The reason that follows is
+        // checked by the print command's own tests.)
         if (c.status != 0)
-            c.errContains = what == "a folder that does not exist" ? "Print failed." : "Failed to setup printer.";
+            c.errContains = what == "a folder that does not exist" ? "vantrel: Print failed: "
+                                                                   : "vantrel: Failed to setup printer: ";
         cases.push_back(std::move(c));
     }
     ::setenv("PAPERSIZE", "a4", 1);

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +61,41 @@ TEST(NumberToken, LongDigitRunsAreExact)
     std::string digits = "0." + std::string(3000, '0') + "1e3001";
     EXPECT_EQ(ConvertNumberToken(digits), 1.0f);
     EXPECT_EQ(ConvertNumberToken("0." + std::string(3000, '0') + "1d3001"), 1.0f);
+}
+
+// Plain decimals (digits, a point, a fraction, no exponent) of every length
+// around the limits of exact doubles, and a few with exponents, against the
+// double from_chars reads taken to a float: the same bits.
+TEST(NumberToken, PlainDecimalsAreTheDoubleFromCharsReads)
+{
+    std::mt19937_64 random(16);
+    auto digitRun = [&](int length) {
+        std::string run;
+        for (int i = 0; i < length; ++i)
+            run += static_cast<char>('0' + random() % 10);
+        return run;
+    };
+    std::vector<std::string> tokens{"9007199254740991", "9007199254740993", "900719925474099.3", "0.1", "-0.0",
+                                    "1." + std::string(22, '1'), "1." + std::string(23, '1'), "00000000000000000012.5",
+                                    "123456789012345678901234567890", "7.", ".7", "-99.95", "3.4028236e38"};
+    for (int n = 0; n < 20000; ++n) {
+        const int whole = static_cast<int>(random() % 18), fraction = static_cast<int>(random() % 25);
+        std::string token = (random() % 4 == 0 ? "-" : "") + digitRun(whole);
+        if (fraction > 0 || whole == 0)
+            token += "." + digitRun(std::max(fraction, 1));
+        tokens.push_back(token);
+    }
+    for (const std::string& token : tokens) {
+        const bool negative = token.front() == '-';
+        double value = 0;
+        std::from_chars(token.data() + (negative ? 1 : 0), token.data() + token.size(), value);
+        // Beyond the float range: the largest float of that sign.
+        const double signedValue = negative ? -value : value;
+        const float expected = std::fabs(signedValue) > FLT_MAX ? std::copysign(FLT_MAX, static_cast<float>(signedValue))
+                                                               : static_cast<float>(signedValue);
+        const float converted = ConvertNumberToken(token);
+        ASSERT_EQ(std::memcmp(&converted, &expected, sizeof expected), 0) << token;
+    }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer.h"
+#include "platform/gdi/printer_error.h"
 #include "platform/kernel/cups_default_destination.h"
+#include "platform/kernel/profile.h"
 #include "print/print_page_layout.h"
 #include "tests/print/print_test_support.h"
 #include "tests/support/layer_state.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -144,6 +147,24 @@ TEST(CupsPrint, TheChartReachesTheQueueWhereTheLayoutSays)
     expectOnPaper(frame.right + 10, frame.bottom - 10, paper, "right of the frame");
     expectOnPaper(frame.right - 10, frame.bottom + 10, paper, "below the frame");
     ResetPrintingState();
+}
+
+// With the scheduler of scripts/cups-print-test, whose default destination
+// is the test queue: the program asks CUPS itself for the default printer
+// and for why a queue cannot be used.
+TEST(CupsPrint, TheDefaultPrinterAndTheReasonsComeFromCups)
+{
+    const char* queue = std::getenv("VANTREL_CUPS_TEST_QUEUE");
+    if (!queue) GTEST_SKIP() << "no CUPS queue for tests (VANTREL_CUPS_TEST_QUEUE)";
+    TemporaryConfigHome home;  // no win.ini
+    EXPECT_EQ(CupsDefaultDestination(), queue);
+    std::array<char, 80> entry{};
+    GetProfileString("windows", "device", "", entry);
+    EXPECT_EQ(std::string(entry.data()), std::string(queue) + ",CUPS," + queue);
+
+    EXPECT_EQ(CupsDestinationProblem(queue), "");
+    EXPECT_FALSE(CreateDC("CUPS", "Office", "NoSuchVantrelQueue", nullptr));
+    EXPECT_EQ(LastPrinterError(), "CUPS queue 'NoSuchVantrelQueue': The printer or class does not exist.");
 }
 
 }  // namespace

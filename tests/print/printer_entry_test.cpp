@@ -1,3 +1,4 @@
+#include "platform/kernel/cups_default_destination.h"
 #include "platform/kernel/profile.h"
 #include "print/printer_entry.h"
 #include "tests/support/program_state.h"
@@ -72,35 +73,24 @@ TEST_F(PlatformProfileTest, WritesGoToWinIni)
 
 namespace {
 
-// A stand-in for the CUPS client's lpstat, first on PATH while it lives.
-class FakeLpstat {
-public:
-    explicit FakeLpstat(std::string_view report) : previousPath_(std::getenv("PATH") ? std::getenv("PATH") : "")
-    {
-        const std::string script = folder_.Write("lpstat", "#!/bin/sh\n[ \"$1\" = -d ] && printf '" +
-                                                               std::string(report) + "\\n'\n");
-        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-        ::setenv("PATH", (folder_.path().string() + ":" + previousPath_).c_str(), 1);
-    }
-    ~FakeLpstat() { ::setenv("PATH", previousPath_.c_str(), 1); }
-
-private:
-    TemporaryFolder folder_;
-    std::string previousPath_;
-};
-
-TEST_F(PlatformProfileTest, WithoutAnEntryTheCupsDefaultIsThePrinter)
-{
-    FakeLpstat lpstat("system default destination: office");
-    EXPECT_EQ(ReadDevice(), "office,CUPS,office");
-    home.WriteSettings("[windows]\ndevice=\n", "win.ini");
-    EXPECT_EQ(ReadDevice(), "") << "an entry, even an empty one, wins over CUPS";
-}
-
+// Where win.ini names no printer, CUPS is asked. Its answer with a default
+// queue is checked against a real scheduler (CupsPrint in print_cups_test);
+// here no scheduler answers and LPDEST names a queue nobody has.
 TEST_F(PlatformProfileTest, WithoutAnEntryOrACupsDefaultTheDefaultIsGiven)
 {
-    FakeLpstat lpstat("no system default destination");
+    NoSystemPrinters noPrinters;
+    ::setenv("LPDEST", "office", 1);
+    EXPECT_EQ(CupsDefaultDestination(), "");
     EXPECT_EQ(ReadDevice(), "<default>");
+    home.WriteSettings("[windows]\ndevice=\n", "win.ini");
+    EXPECT_EQ(ReadDevice(), "") << "an entry, even an empty one, wins over CUPS";
+    ::unsetenv("LPDEST");
+}
+
+TEST_F(PlatformProfileTest, CupsSaysWhyAQueueCannotBeUsed)
+{
+    NoSystemPrinters noPrinters;
+    EXPECT_NE(CupsDestinationProblem("no-such-queue"), "");
 }
 
 }  // namespace

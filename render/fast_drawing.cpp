@@ -1,0 +1,3 @@
+#include "render/fast_drawing.h"
+
+FastDrawingSettings FastDrawing{};

@@ -1,0 +1,300 @@
+// The fast paths into pixels against the call-for-call drawing they stand
+// in for: the same bitmap for every chart kind and style at several sizes,
+// widths and clips; the same recording (a recording never takes them); and
+// a drawing cut short by a key press is the same prefix the call-for-call
+// drawing leaves when it sees the key at the same row.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bars/bar_slots.h"
+#include "platform/gdi/raster_device.h"
+#include "render/fast_drawing.h"
+#include "render/render_chart.h"
+#include "tests/gdi/canvas.h"
+#include "tests/render/render_test_support.h"
+
+namespace {
+
+using namespace render_test;
+
+constexpr int16_t kCanvasWidth = 320;
+constexpr int16_t kCanvasHeight = 200;
+
+// One document and plot. Column c takes percents[c % size] as its bar
+// width and sizes[c % size] as its point size or line width.
+struct Geometry {
+    const char* name;
+    int16_t columnCount;
+    int16_t rowCount;
+    int16_t plotLeft;
+    int16_t plotRight;
+    std::vector<int16_t> percents;
+    std::vector<int16_t> sizes;
+    std::optional<RECT> clip;
+};
+
+const std::vector<Geometry>& Geometries()
+{
+    static const std::vector<Geometry> geometries{
+        // Slots of 20: every bar style at full size, and narrowed.
+        {"wide slots", 3, 5, 10, 310, {100, 60, 250}, {0, -1, -2, -3}, std::nullopt},
+        // Slots of 7 and 4: styled bars, and 4-unit bars in a black frame.
+        {"slots of 7", 4, 10, 10, 310, {100, 80}, {-3, -2}, std::nullopt},
+        {"slots of 4", 7, 9, 10, 310, {100}, {-1}, std::nullopt},
+        // Slots of 3 and less, bars over bars: many per pixel column.
+        {"slots of 3", 2, 40, 10, 310, {100, 0, -20}, {0, -3}, std::nullopt},
+        {"one-unit bars", 5, 300, 10, 310, {100, 400}, {0, -1, -2, -3}, std::nullopt},
+        // The plot beyond the bitmap's edges, and a clip.
+        {"plot beyond the bitmap", 4, 60, -40, 360, {100, 150}, {-2, 0}, std::nullopt},
+        {"clipped", 6, 80, 10, 310, {100}, {-3, 0}, RECT{37, 23, 251, 171}},
+    };
+    return geometries;
+}
+
+// Values from -40 to 90 with exact zeros and repeats, fixed per cell.
+float ValueAt(int c, int r)
+{
+    const uint32_t mixed = static_cast<uint32_t>(c * 7919 + r * 104729) * 2654435761u;
+    if (mixed % 17 == 0)
+        return 0.0f;
+    return static_cast<float>(static_cast<int>(mixed >> 20) % 131 - 40);
+}
+
+struct Chart {
+    ChartKind kind;
+    int16_t style;
+};
+
+class FastDrawingTest : public RenderTest {
+protected:
+    void TearDown() override
+    {
+        FastDrawing = FastDrawingSettings{};
+        gdi::StampRepeatedShapes = true;
+        RenderTest::TearDown();
+    }
+
+    // Loads the document of `geometry`, charted as `chart` throughout.
+    void Load(const Geometry& geometry, const Chart& chart)
+    {
+        std::vector<std::vector<float>> values(static_cast<size_t>(geometry.columnCount));
+        for (int c = 0; c < geometry.columnCount; ++c)
+            for (int r = 0; r < geometry.rowCount; ++r)
+                values[static_cast<size_t>(c)].push_back(ValueAt(c, r));
+        StoreColumns(values);
+        for (size_t c = 0; c < values.size(); ++c) {
+            DataColumn& column = columns[c];
+            column.dataType = 0;
+            column.chartKind = chart.kind;
+            column.style = chart.style;
+            column.barWidthPercent = geometry.percents[c % geometry.percents.size()];
+            column.pointSize = column.lineWidth = geometry.sizes[c % geometry.sizes.size()];
+        }
+        geometry_ = geometry;
+    }
+
+    // The whole chart drawn into a fresh bitmap, the fast paths on or off;
+    // the layout starts as the load left it every time (drawing lowers a
+    // positive minimum).
+    QImage Draw(bool fast)
+    {
+        FastDrawing.enabled = fast;
+        gdi::StampRepeatedShapes = fast;
+        SetPlot(layout, geometry_.plotLeft, 15, geometry_.plotRight, 185);
+        SetValueRange(layout, -40.0f, 90.0f);
+        gridOptions = GridOptions{1, 20, 30, 1, 1, 1, 1, 1, 1};
+        gdi_test::Canvas canvas(kCanvasWidth, kCanvasHeight);
+        HRGN clip{};
+        if (geometry_.clip) {
+            const RECT& box = *geometry_.clip;
+            clip = CreateRectRgn(box.left, box.top, box.right, box.bottom);
+            SelectClipRgn(canvas.dc(), clip);
+        }
+        DrawContext.hdc = canvas.dc();
+        RenderChart(layout, gridOptions, columns, RECT{0, 0, kCanvasWidth, kCanvasHeight});
+        DrawContext.hdc = HDC{};
+        if (clip) {
+            SelectClipRgn(canvas.dc(), HRGN{});
+            DeleteObject(clip);
+        }
+        return canvas.image();
+    }
+
+    Geometry geometry_;
+};
+
+// Where two images first differ, for the failure message.
+std::string FirstDifference(const QImage& expected, const QImage& actual)
+{
+    if (expected.size() != actual.size())
+        return "the sizes differ";
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (expected.pixel(x, y) != actual.pixel(x, y))
+                return "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return "none";
+}
+
+std::vector<Chart> EveryStyle()
+{
+    std::vector<Chart> charts;
+    for (int16_t style = 0; style < 4; ++style)
+        charts.push_back({ChartKind::Point, style});
+    for (int16_t style = 0; style < 10; ++style)
+        charts.push_back({ChartKind::Line, style});
+    for (int16_t style = 0; style < 22; ++style)
+        charts.push_back({ChartKind::Bar, style});
+    return charts;
+}
+
+std::string ChartName(const testing::TestParamInfo<Chart>& info)
+{
+    const char* kinds[] = {"Point", "Line", "Bar"};
+    return std::string(kinds[static_cast<int>(info.param.kind)]) + "Style" + std::to_string(info.param.style);
+}
+
+class EveryStyleIntoPixels : public FastDrawingTest, public testing::WithParamInterface<Chart> {};
+
+TEST_P(EveryStyleIntoPixels, TheFastPathsSetThePixelsTheCallsSet)
+{
+    for (const Geometry& geometry : Geometries()) {
+        SCOPED_TRACE(geometry.name);
+        Load(geometry, GetParam());
+        const QImage reference = Draw(false);
+        const QImage fast = Draw(true);
+        EXPECT_TRUE(fast == reference) << FirstDifference(reference, fast);
+        ResetProgramState();
+        SetUp();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, EveryStyleIntoPixels, testing::ValuesIn(EveryStyle()), ChartName);
+
+// A recording never takes a fast path: its content is the calls.
+TEST_F(FastDrawingTest, ARecordingHoldsTheSameCallsWithTheFastPathsOn)
+{
+    Load(Geometries()[1], Chart{ChartKind::Bar, 0});
+    auto record = [this](bool fast) {
+        FastDrawing.enabled = fast;
+        gdi::StampRepeatedShapes = fast;
+        SetPlot(layout, geometry_.plotLeft, 15, geometry_.plotRight, 185);
+        SetValueRange(layout, -40.0f, 90.0f);
+        DrawContext.recordingMetafile = 1;
+        return Recorded([] { RenderChart(layout, gridOptions, columns, RECT{0, 0, kCanvasWidth, kCanvasHeight}); });
+    };
+    EXPECT_EQ(record(true), record(false));
+}
+
+int polls = 0;
+int keyAfterPolls = 0;
+bool KeyPressAfterSomePolls() { return ++polls > keyAfterPolls; }
+
+// A key seen at the fast drawing's poll `fastPolls + 1` leaves what the
+// call-for-call drawing leaves when it sees the key at its poll
+// `referencePolls + 1` (it polls once a row, and a Three Dimensional Bar
+// once more).
+struct CutCase {
+    const char* name;
+    std::vector<int16_t> styles;  // per column; 10 rows each
+    int32_t barsPerBatch;
+    int fastPolls;
+    int referencePolls;
+};
+
+class CutDrawing : public FastDrawingTest, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutDrawing, IsThePrefixTheCallsLeaveAtTheSameRow)
+{
+    const CutCase& cut = GetParam();
+    // Slots of 300 / columns / 10 rows: 7 units for 4 columns, 5 for 6.
+    Geometry geometry{cut.name, static_cast<int16_t>(cut.styles.size()), 10, 10, 310, {100}, {0}, std::nullopt};
+    Load(geometry, Chart{ChartKind::Bar, 0});
+    for (size_t c = 0; c < cut.styles.size(); ++c)
+        columns[c].style = cut.styles[c];
+    FastDrawing.barsPerBatch = cut.barsPerBatch;
+    DrawContext.pollKeyboard = 1;
+    SetKeyPressWaiting(KeyPressAfterSomePolls);
+
+    polls = 0;
+    keyAfterPolls = cut.referencePolls;
+    const QImage reference = Draw(false);
+    FastDrawing.barsPerBatch = cut.barsPerBatch;
+    DrawContext.abortDrawing = 0;
+    polls = 0;
+    keyAfterPolls = cut.fastPolls;
+    const QImage fast = Draw(true);
+    EXPECT_TRUE(fast == reference) << FirstDifference(reference, fast);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyPresses, CutDrawing,
+    testing::Values(
+        // Plain bars, two columns a batch: whole columns.
+        CutCase{"BeforeAnyBar", {0, 0, 0, 0, 0, 0}, 20, 0, 0},
+        CutCase{"AfterOneBatch", {0, 0, 0, 0, 0, 0}, 20, 1, 20},
+        CutCase{"AfterTwoBatches", {0, 0, 0, 0, 0, 0}, 20, 2, 40},
+        CutCase{"NeverSeen", {0, 0, 0, 0, 0, 0}, 20, 3, 60},
+        // A styled column between plain ones is drawn and polled as the
+        // calls poll it: at each row, and after each block it draws.
+        CutCase{"BeforeTheStyledColumn", {0, 0, 1, 0}, 1 << 20, 1, 20},
+        CutCase{"AfterABlockInTheStyledColumn", {0, 0, 1, 0}, 1 << 20, 4, 23},
+        CutCase{"AtARowOfTheStyledColumn", {0, 0, 1, 0}, 1 << 20, 5, 24},
+        CutCase{"AfterTheStyledColumn", {0, 0, 1, 0}, 1 << 20, 21, 40},
+        CutCase{"AfterTheLastBatch", {0, 0, 1, 0}, 1 << 20, 22, 50}),
+    [](const testing::TestParamInfo<CutCase>& cut) { return std::string(cut.param.name); });
+
+// The stepped slot positions are the bar renderer's quotients, also for a
+// plot of negative width.
+TEST(SlotPositionsTest, StepUpAndDownThroughTheRenderersQuotients)
+{
+    struct Plot {
+        int16_t width, columnCount, rowCount, column;
+    };
+    for (const Plot plot : {Plot{1536, 301, 16384, 0}, Plot{1536, 301, 16384, 300}, Plot{500, 2, 5, 1},
+                            Plot{7, 3, 11, 2}, Plot{-640, 4, 97, 3}, Plot{32767, 1, 1, 0}}) {
+        PlotLayout layout{};
+        layout.width = plot.width;
+        layout.columnCount = plot.columnCount;
+        layout.rowCount = plot.rowCount;
+        SlotPositions up(layout, plot.column, 0);
+        SlotPositions down(layout, plot.column, plot.rowCount - 1);
+        for (int32_t i = 0; i < plot.rowCount; ++i, up.next(), down.previous()) {
+            ASSERT_EQ(up.position(), SlotPosition(layout, i, plot.column)) << plot.width << " row " << i;
+            ASSERT_EQ(down.position(), SlotPosition(layout, plot.rowCount - 1 - i, plot.column))
+                << plot.width << " row " << plot.rowCount - 1 - i;
+        }
+    }
+}
+
+// Bars whose edges would wrap past 16 bits are left to the calls.
+TEST(BarsInRangeTest, RefusesColumnsWhoseEdgesLeaveSixteenBits)
+{
+    PlotLayout layout{};
+    layout.left = 100;
+    layout.width = 500;
+    layout.columnCount = 2;
+    layout.rowCount = 5;
+    const std::optional<ColumnBars> full = BarsInRange(layout, 100, 1);
+    ASSERT_TRUE(full.has_value());
+    EXPECT_EQ(full->offset, 0);
+    EXPECT_EQ(full->barWidth, 50);
+    const std::optional<ColumnBars> narrowed = BarsInRange(layout, 33, 1);  // 16 of 50, margins of 17
+    ASSERT_TRUE(narrowed.has_value());
+    EXPECT_EQ(narrowed->offset, 17);
+    EXPECT_EQ(narrowed->barWidth, 16);
+    EXPECT_EQ(BarsInRange(layout, 0, 1)->barWidth, 1);
+    layout.left = 32400;  // the last slot ends past 32767
+    EXPECT_FALSE(BarsInRange(layout, 100, 1).has_value());
+    layout.left = 100;
+    layout.width = 5000;  // slots of 500, widened 320 times
+    EXPECT_FALSE(BarsInRange(layout, 32000, 1).has_value());
+}
+
+}  // namespace
