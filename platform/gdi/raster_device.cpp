@@ -99,7 +99,8 @@ bool RasterDevice::bitmapSelected(std::shared_ptr<QImage> bitmap)
 
 const raster::Box& RasterDevice::visibleArea(const PaintState& state) const
 {
-    const int width = target_->width(), height = target_->height();
+    const QSize size = target_->size();  // one call into the image, not two
+    const int width = size.width(), height = size.height();
     if (visibleKnown_ && width == visibleWidth_ && height == visibleHeight_ && state.clip == visibleClip_)
         return visible_;
     visible_ = raster::Box{0, 0, width, height};
