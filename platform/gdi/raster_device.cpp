@@ -144,7 +144,8 @@ void RasterDevice::rectangle(const PaintState& state, const RECT& box)
         // the same pixels. Thin bars, outlined in their own colour, are all
         // of a large bar chart.
         const int outward = raster::PenBand::ForWidth(state.penWidth()).outward;
-        fillVisible(state, raster::Box{ordered.left - outward, ordered.top - outward, ordered.right + outward,
+        fillVisible(state,
+                    raster::Box{ordered.left - outward, ordered.top - outward, ordered.right + outward,
                                 ordered.bottom + outward},
                     brushPixel);
         return;
