@@ -38,14 +38,20 @@ HBITMAP ChartBitmap::finish()
     return bitmap;
 }
 
-HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName)
+HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName, std::error_code& error)
 {
-    const HDC recording = CreateMetaFile(fileName);
+    const HDC recording = CreateMetaFile(fileName, error);
     DrawContext.hdc = recording;
     if (!recording) return HMETAFILE{};
     DrawContext.recordingMetafile = 1;
     SetWindowExt(recording, client.right, client.bottom);
     RenderChart(layout, gridOptions, columns, client);
     DrawContext.recordingMetafile = 0;
-    return CloseMetaFile(recording);
+    return CloseMetaFile(recording, error);
+}
+
+HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName)
+{
+    std::error_code ignored;
+    return RecordChartMetafile(client, fileName, ignored);
 }

@@ -6,6 +6,8 @@
 
 #include "platform/gdi/gdi_types.h"
 
+#include <system_error>
+
 // The chart in a new bitmap compatible with `reference` (HDC{}: the
 // screen), in a memory context while this object lives. The bitmap stays
 // selected until finish(), so that a caller can hand it on first, as the
@@ -33,5 +35,6 @@ private:
 // The chart recorded with the client's window extent and nothing selected
 // back (recordingMetafile is 1 while it is drawn). fileName: record straight
 // into that file, else in memory. Nothing when the recording cannot be
-// made or finished.
+// made or finished, error then saying why.
+HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName, std::error_code& error);
 HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName = nullptr);

@@ -77,26 +77,24 @@ std::string ExportBitmap(const ExportOptions& options, const std::string& path)
 {
     const HBITMAP bitmap = ChartBitmap(HDC{}, ClientRect(options)).finish();
     if (!bitmap) return Reason(path, ENOMEM);
-    const bool saved = SaveBitmapPng(bitmap, path);
-    const int error = errno;
+    std::error_code error;
+    SaveBitmapPng(bitmap, path, error);
     DeleteObject(bitmap);
-    return saved ? "" : Reason(path, error);
+    // A refusal of ours reads as the system's "not supported", as it did.
+    return error ? Reason(path, ErrnoOf(error)) : "";
 }
 
 // Writes the picture into a temporary file beside path (or beside the file
 // its links lead to), as it is drawn, and renames it over path once
-// complete; on failure path is as it was. write(temporary) tells whether it
-// succeeded (errno saying why not).
+// complete; on failure path is as it was. write(temporary) gives the error
+// that stopped it, none when it succeeded.
 template <class Write>
 std::string WriteThroughTemporaryFile(const std::string& path, Write write)
 {
     AtomicFileReplacement file(path);
     std::error_code error = file.error();
-    if (!error) {
-        errno = 0;
-        if (!write(file.temporaryPath().c_str()))
-            error = std::error_code(errno ? errno : EIO, std::system_category());
-    }
+    if (!error)
+        error = write(file.temporaryPath().c_str());
     if (!error)
         error = file.commit();
     return error ? path + ": " + error.message() : "";
@@ -107,33 +105,40 @@ std::string WriteThroughTemporaryFile(const std::string& path, Write write)
 std::string ExportWmf(const ExportOptions& options, const std::string& path)
 {
     return WriteThroughTemporaryFile(path, [&](const char* temporary) {
-        HMETAFILE metafile = RecordChartMetafile(ClientRect(options), temporary);
+        std::error_code error;
+        HMETAFILE metafile = RecordChartMetafile(ClientRect(options), temporary, error);
         DeleteMetaFile(metafile);  // the file stays
-        return static_cast<bool>(metafile);
+        return error;
     });
 }
 
 // The metafile drawing played straight into a vector picture: the same
 // shapes the clipboard's recording holds, written as they are drawn.
+// create(path, error) and close(dc, error) say why they failed.
 template <class Create, class Close>
-bool DrawVectorPicture(const ExportOptions& options, const char* path, Create create, Close close)
+std::error_code DrawVectorPicture(const ExportOptions& options, const char* path, Create create, Close close)
 {
-    HDC picture = create(path);
+    std::error_code error;
+    HDC picture = create(path, error);
     if (!picture)
-        return false;
+        return error;
     DrawContext.hdc = picture;
     DrawContext.recordingMetafile = 1;
     RenderChart(layout, gridOptions, columns, ClientRect(options));
     DrawContext.recordingMetafile = 0;
-    return close(picture);
+    close(picture, error);
+    return error;
 }
 
 std::string ExportSvg(const ExportOptions& options, const std::string& path)
 {
     return WriteThroughTemporaryFile(path, [&](const char* temporary) {
         return DrawVectorPicture(
-            options, temporary, [&](const char* file) { return CreateSvgFileDC(file, options.width, options.height); },
-            CloseSvgDC);
+            options, temporary,
+            [&](const char* file, std::error_code& error) {
+                return CreateSvgFileDC(file, options.width, options.height, error);
+            },
+            [](HDC dc, std::error_code& error) { return CloseSvgDC(dc, error); });
     });
 }
 
@@ -142,8 +147,10 @@ std::string ExportPdf(const ExportOptions& options, const std::string& path)
     return WriteThroughTemporaryFile(path, [&](const char* temporary) {
         return DrawVectorPicture(
             options, temporary,
-            [&](const char* file) { return CreatePdfFileDC(file, options.width, options.height, "Vantrel! - Chart"); },
-            ClosePdfDC);
+            [&](const char* file, std::error_code& error) {
+                return CreatePdfFileDC(file, options.width, options.height, "Vantrel! - Chart", error);
+            },
+            [](HDC dc, std::error_code& error) { return ClosePdfDC(dc, error); });
     });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/gdi/byte_sink.h"
 
+#include "platform/kernel/file_errors.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +11,13 @@ namespace gdi {
 FileSink::FileSink(const char* path)
     : descriptor_(::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666))
 {
+    if (descriptor_ < 0) error_ = LastSystemError();
+}
+
+void FileSink::fail(std::error_code error)
+{
+    failed_ = true;
+    error_ = error;
 }
 
 FileSink::~FileSink()
@@ -23,8 +32,7 @@ bool FileSink::write(std::string_view bytes)
         const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
-            failed_ = true;
-            error_ = written == 0 ? EIO : errno;
+            fail(written == 0 ? std::error_code(EIO, std::system_category()) : LastSystemError());
             break;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -35,16 +43,9 @@ bool FileSink::write(std::string_view bytes)
 bool FileSink::finish()
 {
     if (descriptor_ < 0) return false;
-    if (!failed_ && ::fsync(descriptor_) != 0) {
-        failed_ = true;
-        error_ = errno;
-    }
-    if (::close(descriptor_) != 0 && !failed_) {
-        failed_ = true;
-        error_ = errno;
-    }
+    if (!failed_ && ::fsync(descriptor_) != 0) fail(LastSystemError());
+    if (::close(descriptor_) != 0 && !failed_) fail(LastSystemError());
     descriptor_ = -1;
-    if (failed_) errno = error_ ? error_ : EIO;
     return !failed_;
 }
 

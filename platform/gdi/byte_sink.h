@@ -3,6 +3,7 @@
 // that a clipboard request hands over. Writers keep no more than a buffer.
 
 #include <string>
+#include <system_error>
 #include <string_view>
 
 namespace gdi {
@@ -13,8 +14,10 @@ public:
     // False, now and for every later call, once a write has failed.
     virtual bool write(std::string_view bytes) = 0;
     // Called once after the last write: a file is flushed to disk and
-    // closed. False (errno set) when that or any write failed.
+    // closed. False when that or any write failed.
     virtual bool finish() { return true; }
+    // Why a write, the flush or the close failed; none while all went well.
+    virtual std::error_code error() const { return {}; }
 };
 
 class StringSink final : public ByteSink {
@@ -41,11 +44,15 @@ public:
     bool opened() const { return descriptor_ >= 0; }
     bool write(std::string_view bytes) override;
     bool finish() override;
+    // Also why the file could not be created.
+    std::error_code error() const override { return error_; }
 
 private:
+    void fail(std::error_code error);
+
     int descriptor_;
     bool failed_ = false;
-    int error_ = 0;
+    std::error_code error_;
 };
 
 }  // namespace gdi

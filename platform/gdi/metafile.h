@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <vector>
 
 #include "platform/gdi/gdi_types.h"
@@ -15,7 +16,9 @@
 // recording of gigabytes needs no more memory than a small one). The file
 // gets a placeable header (bounding box from the last SetWindowExt, 96 units
 // per inch) and the same bytes SaveMetaFileFile writes of the same drawing
-// recorded in memory. No context when the file cannot be created.
+// recorded in memory. No context when the file cannot be created (error
+// saying why).
+HDC CreateMetaFile(const char* fileName, std::error_code& error);
 HDC CreateMetaFile(const char* fileName);
 // Ends the recording, deletes its device context and returns the recording;
 // nothing when it did not fit (512 MiB in memory, the format's 8 GiB in a
@@ -23,6 +26,8 @@ HDC CreateMetaFile(const char* fileName);
 // removed. A file recording's handle reads the finished file (mapped, not
 // loaded): it plays back, dumps and saves like a memory recording, and the
 // file must stay as it is until DeleteMetaFile, which leaves the file.
+// error says why there is no recording.
+HMETAFILE CloseMetaFile(HDC recordingDc, std::error_code& error);
 HMETAFILE CloseMetaFile(HDC recordingDc);
 bool DeleteMetaFile(HMETAFILE metafile);
 

@@ -3,7 +3,6 @@
 #include "platform/gdi/png_encoder.h"
 #include "platform/gdi/qt_bridge.h"
 #include "platform/kernel/atomic_file.h"
-#include "platform/kernel/file_errors.h"
 
 #include <cerrno>
 #include <string>
@@ -20,15 +19,15 @@ std::string BitmapPngBytes(HBITMAP bitmap)
                                                    static_cast<std::size_t>(image.bytesPerLine()) / 4});
 }
 
-bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
+bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path, std::error_code& error)
 {
     const std::string bytes = BitmapPngBytes(bitmap);
-    if (bytes.empty()) {
-        errno = EINVAL;
-        return false;
-    }
-    const std::error_code error = ReplaceFileAtomically(path, bytes);
-    if (error)
-        errno = ErrnoOf(error);  // as this file's callers expect
+    error = bytes.empty() ? std::error_code(EINVAL, std::system_category()) : ReplaceFileAtomically(path, bytes);
     return !error;
+}
+
+bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    return SaveBitmapPng(bitmap, path, ignored);
 }

@@ -1,12 +1,15 @@
 #pragma once
 // Pictures written to files other programs open. Each file is replaced
-// atomically: on failure (false, errno set) no partial file is left behind.
+// atomically: on failure (false, error saying why) no partial file is left
+// behind.
 
 #include "platform/gdi/gdi_types.h"
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
+bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path, std::error_code& error);
 bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path);
 
 // The bytes of that file, which the clipboard offers too, so that a paste

@@ -4,6 +4,7 @@
 // the pixels the raster device sets.
 
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include <QPainter>
@@ -22,6 +23,8 @@ public:
     virtual QPainter& painter() = 0;
     // Ends the painting and what it wrote; false when anything failed.
     virtual bool end() = 0;
+    // Why end() failed, where the target knows.
+    virtual std::error_code error() const { return {}; }
 };
 
 // A painter of its own on a paint device that the caller keeps.
@@ -37,6 +40,8 @@ public:
 
     // Ends an own target; false when it failed. Later calls give the same.
     bool end();
+    // Why an own target failed to end; none for a painter of the caller's.
+    std::error_code error() const { return target_ ? target_->error() : std::error_code{}; }
 
     void lineTo(const PaintState& state, POINT from, POINT to) override;
     void rectangle(const PaintState& state, const RECT& box) override;

@@ -231,24 +231,27 @@ TEST(PdfDevice, PdftoppmSetsThePixelsTheBitmapSets)
         ExpectTheBitmapsPixels(scene, DrawnByPdftoppm(scene, folder), "pdftoppm", Reader::Sampling);
 }
 
-// The SVG and PDF file contexts write into a file that takes no bytes.
+// The SVG and PDF file contexts write into a file that takes no bytes: the
+// close fails and says why, as the system said it.
 TEST(VectorPictureFiles, AWriteThatFailsFailsThePicture)
 {
     const struct {
         const char* name;
         std::function<HDC()> create;
-        std::function<bool(HDC)> close;
+        std::function<bool(HDC, std::error_code&)> close;
     } cases[] = {
-        {"svg", [] { return CreateSvgFileDC("/dev/full", 640, 480); }, CloseSvgDC},
-        {"pdf", [] { return CreatePdfFileDC("/dev/full", 640, 480, "Chart"); }, ClosePdfDC},
+        {"svg", [] { return CreateSvgFileDC("/dev/full", 640, 480); },
+         [](HDC dc, std::error_code& error) { return CloseSvgDC(dc, error); }},
+        {"pdf", [] { return CreatePdfFileDC("/dev/full", 640, 480, "Chart"); },
+         [](HDC dc, std::error_code& error) { return ClosePdfDC(dc, error); }},
     };
     for (const auto& c : cases) {
         const HDC dc = c.create();
         ASSERT_TRUE(dc) << c.name;
         for (int16_t x = 0; x < 600; ++x) Rectangle(dc, x, 0, x + 2, 400);
-        errno = 0;
-        EXPECT_FALSE(c.close(dc)) << c.name;
-        EXPECT_NE(errno, 0) << c.name;
+        std::error_code error;
+        EXPECT_FALSE(c.close(dc, error)) << c.name;
+        EXPECT_EQ(error, std::error_code(ENOSPC, std::system_category())) << c.name;
     }
     EXPECT_FALSE(CloseSvgDC(CreateCompatibleDC(HDC{}))) << "a memory context is no SVG context";
 }

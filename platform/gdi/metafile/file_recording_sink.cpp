@@ -11,6 +11,7 @@
 
 #include "platform/gdi/metafile/mapped_words.h"
 #include "platform/gdi/metafile/recording_sink.h"
+#include "platform/kernel/file_errors.h"
 
 namespace gdi {
 
@@ -18,21 +19,25 @@ namespace {
 
 constexpr uint16_t kFileUnitsPerInch = 96;
 
+std::error_code InputOutputError() { return {EIO, std::system_category()}; }
+
 // Writes all the bytes at the offset (or at the file position when the
-// offset is negative), through short writes and interruptions.
-bool WriteAll(int fd, std::span<const uint16_t> words, off_t offset = -1)
+// offset is negative), through short writes and interruptions; the error
+// that stopped it.
+std::error_code WriteAll(int fd, std::span<const uint16_t> words, off_t offset = -1)
 {
     const auto* bytes = reinterpret_cast<const char*>(words.data());
     std::size_t left = words.size_bytes();
     while (left > 0) {
         const ssize_t written = offset < 0 ? ::write(fd, bytes, left) : ::pwrite(fd, bytes, left, offset);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written < 0) return LastSystemError();
+        if (written == 0) return InputOutputError();
         bytes += written;
         left -= static_cast<std::size_t>(written);
         if (offset >= 0) offset += written;
     }
-    return true;
+    return {};
 }
 
 class FileSink final : public RecordingSink {
@@ -40,7 +45,7 @@ public:
     FileSink(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd)
     {
         const std::array<uint16_t, wmf::kPlaceableHeaderWords> placeholder{};
-        failed_ = !WriteAll(fd_, placeholder);
+        error_ = WriteAll(fd_, placeholder);
     }
 
     ~FileSink() override
@@ -51,30 +56,33 @@ public:
     FileSink(const FileSink&) = delete;
     FileSink& operator=(const FileSink&) = delete;
 
-    bool opened() const { return !failed_; }
+    bool opened() const { return !error_; }
 
     std::size_t capacityWords() const override { return kMaxFileRecordingWords; }
 
     bool write(std::span<const uint16_t> words) override
     {
-        failed_ = failed_ || !WriteAll(fd_, words);
-        return !failed_;
+        if (!error_) error_ = WriteAll(fd_, words);
+        return !error_;
     }
+
+    std::error_code error() const override { return error_; }
 
     std::optional<wmf::Recording> finish(std::span<const uint16_t, wmf::kHeaderWords> header,
                                          std::optional<POINT> windowExt) override
     {
         const auto placeable = wmf::PlaceableHeader(windowExt.value_or(POINT{0, 0}), kFileUnitsPerInch);
-        failed_ = failed_ || !WriteAll(fd_, placeable, 0) ||
-                  !WriteAll(fd_, header, static_cast<off_t>(placeable.size() * 2));
+        if (!error_) error_ = WriteAll(fd_, placeable, 0);
+        if (!error_) error_ = WriteAll(fd_, header, static_cast<off_t>(placeable.size() * 2));
         // close() is where a network or quota file system may report a
         // failed write.
         const int fd = fd_;
         fd_ = -1;
-        failed_ = ::close(fd) != 0 || failed_;
+        if (::close(fd) != 0 && !error_) error_ = LastSystemError();
         std::shared_ptr<const wmf::MappedWords> mapped;
-        if (!failed_) mapped = wmf::MappedWords::Map(path_, wmf::kPlaceableHeaderWords);
+        if (!error_) mapped = wmf::MappedWords::Map(path_, wmf::kPlaceableHeaderWords);
         if (!mapped) {
+            if (!error_) error_ = InputOutputError();
             Remove();
             return std::nullopt;
         }
@@ -97,22 +105,31 @@ private:
 
     std::filesystem::path path_;
     int fd_;
-    bool failed_ = false;
+    std::error_code error_;
 };
 
 }  // namespace
 
-std::unique_ptr<RecordingSink> FileRecordingSink(const std::filesystem::path& path)
+std::unique_ptr<RecordingSink> FileRecordingSink(const std::filesystem::path& path, std::error_code& error)
 {
     // Only a regular file can take the header at its start when the
     // recording ends, and only a file of ours may be removed on failure.
-    std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return nullptr;
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = FileError::NotRegularFile;
+        return nullptr;
+    }
+    error.clear();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        error = LastSystemError();
+        return nullptr;
+    }
     auto sink = std::make_unique<FileSink>(path, fd);
-    if (!sink->opened()) return nullptr;  // its destructor removes the file
+    if (!sink->opened()) {
+        error = sink->error();
+        return nullptr;  // its destructor removes the file
+    }
     return sink;
 }
 

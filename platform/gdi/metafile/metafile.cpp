@@ -4,6 +4,7 @@
 #include "platform/gdi/metafile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <type_traits>
 
@@ -45,24 +46,44 @@ bool WellFormed(std::span<const uint16_t> words)
 
 }  // namespace
 
-HDC CreateMetaFile(const char* fileName)
+HDC CreateMetaFile(const char* fileName, std::error_code& error)
 {
+    error.clear();
     std::unique_ptr<gdi::RecordingSink> sink =
-        fileName ? gdi::FileRecordingSink(fileName) : gdi::MemoryRecordingSink();
+        fileName ? gdi::FileRecordingSink(fileName, error) : gdi::MemoryRecordingSink();
     if (!sink) return HDC{};
     return gdi::AddDeviceContext(gdi::DeviceKind::Recording, std::make_unique<gdi::MetafileRecorder>(std::move(sink)));
 }
 
-HMETAFILE CloseMetaFile(HDC recordingDc)
+HDC CreateMetaFile(const char* fileName)
 {
+    std::error_code ignored;
+    return CreateMetaFile(fileName, ignored);
+}
+
+HMETAFILE CloseMetaFile(HDC recordingDc, std::error_code& error)
+{
+    error.clear();
     gdi::DeviceContext* context = gdi::DeviceContexts().find(recordingDc);
-    if (!context || context->kind() != gdi::DeviceKind::Recording) return HMETAFILE{};
+    if (!context || context->kind() != gdi::DeviceKind::Recording) {
+        error = std::error_code(EBADF, std::system_category());
+        return HMETAFILE{};
+    }
     std::unique_ptr<gdi::DeviceContext> closed = gdi::DeviceContexts().remove(recordingDc);
     auto& recorder = static_cast<gdi::MetafileRecorder&>(closed->device());
     std::optional<Recording> finished = recorder.finish();
-    if (!finished) return HMETAFILE{};
+    if (!finished) {
+        error = recorder.error() ? recorder.error() : std::error_code(EIO, std::system_category());
+        return HMETAFILE{};
+    }
     auto recording = std::make_shared<Recording>(std::move(*finished));
     return HMETAFILE(gdi::Objects().add(gdi::MetafileObject{std::move(recording)}));
+}
+
+HMETAFILE CloseMetaFile(HDC recordingDc)
+{
+    std::error_code ignored;
+    return CloseMetaFile(recordingDc, ignored);
 }
 
 bool DeleteMetaFile(HMETAFILE metafile)

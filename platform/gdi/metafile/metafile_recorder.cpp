@@ -1,6 +1,7 @@
 #include "platform/gdi/metafile/metafile_recorder.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace gdi {
 
@@ -161,6 +162,12 @@ void MetafileRecorder::rectangle(const PaintState&, const RECT& box) { draw(meta
 void MetafileRecorder::ellipse(const PaintState&, const RECT& box) { draw(meta::Ellipse{box}); }
 void MetafileRecorder::polygon(const PaintState&, std::span<const POINT> list) { draw(meta::Polygon{list}); }
 void MetafileRecorder::polyline(const PaintState&, std::span<const POINT> list) { draw(meta::Polyline{list}); }
+
+std::error_code MetafileRecorder::error() const
+{
+    if (const std::error_code error = sink_->error()) return error;
+    return spoilt_ ? std::error_code(EIO, std::system_category()) : std::error_code{};
+}
 
 std::optional<Recording> MetafileRecorder::finish()
 {

@@ -42,6 +42,9 @@ public:
     // nothing when the drawing did not fit the sink's limit or a write
     // failed.
     std::optional<wmf::Recording> finish();
+    // Why the recording failed: the sink's error, else EIO past the limit;
+    // none while it has not failed.
+    std::error_code error() const;
 
 private:
     void penSelected(HPEN handle, const LOGPEN& pen) override;

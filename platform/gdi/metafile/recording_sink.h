@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <system_error>
 
 #include "platform/gdi/metafile/metafile_records.h"
 
@@ -28,6 +29,8 @@ public:
     // nothing when a write failed (a file is then removed).
     virtual std::optional<wmf::Recording> finish(std::span<const uint16_t, wmf::kHeaderWords> header,
                                                  std::optional<POINT> windowExt) = 0;
+    // Why a write or the finish failed; none while all went well.
+    virtual std::error_code error() const { return {}; }
 };
 
 // Words kept in one vector in memory.
@@ -36,9 +39,9 @@ std::unique_ptr<RecordingSink> MemoryRecordingSink();
 // Words written to the file as they come, behind a placeable header whose
 // bounding box is the last window extent (96 units per inch, as
 // SaveMetaFileFile writes by default). Nothing when the file cannot be
-// created or is not a regular file. A sink that is destroyed unfinished, or
-// whose writes failed, removes its file.
-std::unique_ptr<RecordingSink> FileRecordingSink(const std::filesystem::path& path);
+// created or is not a regular file, error then saying why. A sink that is
+// destroyed unfinished, or whose writes failed, removes its file.
+std::unique_ptr<RecordingSink> FileRecordingSink(const std::filesystem::path& path, std::error_code& error);
 
 // The in-memory limit: 256 Mi words (512 MiB). The largest chart goes to a
 // file instead.

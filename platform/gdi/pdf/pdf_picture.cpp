@@ -11,6 +11,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/vector_device.h"
+#include "platform/kernel/file_errors.h"
 
 namespace {
 
@@ -22,62 +23,89 @@ class PdfFile final : public gdi::PaintTarget {
 public:
     explicit PdfFile(const char* path) : file_(QFile::decodeName(path)), writer_(&file_) {}
 
+    // False, and error() saying why, when the file cannot be created.
     bool begin(int16_t width, int16_t height, std::string_view title)
     {
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        errno = 0;
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            error_ = LastSystemError();
+            return false;
+        }
         writer_.setResolution(kUnitsPerInch);
         writer_.setPageSize(QPageSize(QSizeF(double(width) / kUnitsPerInch, double(height) / kUnitsPerInch),
                                       QPageSize::Inch, QString(), QPageSize::ExactMatch));
         writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer_.setTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
         writer_.setCreator(QStringLiteral("Vantrel"));
-        return painter_.begin(&writer_);
+        if (painter_.begin(&writer_)) return true;
+        error_ = std::error_code(EIO, std::system_category());
+        return false;
     }
 
     QPainter& painter() override { return painter_; }
 
     bool end() override
     {
+        // The painter writes the file as it ends: what fails there, at the
+        // flush or at the sync is the error of the last system call.
+        errno = 0;
         const bool painted = !painter_.isActive() || painter_.end();
         const bool written = file_.flush() && file_.error() == QFileDevice::NoError;
         const bool synced = written && ::fsync(file_.handle()) == 0;
         file_.close();
+        if (!(painted && synced)) error_ = LastSystemError();
         return painted && synced;
     }
+
+    std::error_code error() const override { return error_; }
 
 private:
     QFile file_;
     QPdfWriter writer_;
     QPainter painter_;
+    std::error_code error_;
 };
 
 }  // namespace
 
-HDC CreatePdfFileDC(const char* path, int16_t width, int16_t height, std::string_view title)
+HDC CreatePdfFileDC(const char* path, int16_t width, int16_t height, std::string_view title, std::error_code& error)
 {
+    error.clear();
     if (!path || width <= 0 || height <= 0) {
-        errno = EINVAL;
+        error = std::error_code(EINVAL, std::system_category());
         return HDC{};
     }
     auto file = std::make_unique<PdfFile>(path);
     if (!file->begin(width, height, title)) {
-        if (errno == 0) errno = EIO;
+        error = file->error();
         return HDC{};
     }
     return gdi::AddDeviceContext(gdi::DeviceKind::Pdf, std::make_unique<gdi::VectorDevice>(std::move(file)));
 }
 
-bool ClosePdfDC(HDC dc)
+HDC CreatePdfFileDC(const char* path, int16_t width, int16_t height, std::string_view title)
 {
+    std::error_code ignored;
+    return CreatePdfFileDC(path, width, height, title, ignored);
+}
+
+bool ClosePdfDC(HDC dc, std::error_code& error)
+{
+    error.clear();
     gdi::DeviceContext* context = gdi::DeviceContexts().find(dc);
     if (!context || context->kind() != gdi::DeviceKind::Pdf) {
-        errno = EBADF;
+        error = std::error_code(EBADF, std::system_category());
         return false;
     }
-    errno = 0;
-    const bool written = static_cast<gdi::VectorDevice&>(context->device()).end();
-    const int error = errno ? errno : EIO;
+    auto& device = static_cast<gdi::VectorDevice&>(context->device());
+    const bool written = device.end();
+    if (!written) error = device.error() ? device.error() : std::error_code(EIO, std::system_category());
     DeleteDC(dc);
-    errno = error;
     return written;
+}
+
+bool ClosePdfDC(HDC dc)
+{
+    std::error_code ignored;
+    return ClosePdfDC(dc, ignored);
 }

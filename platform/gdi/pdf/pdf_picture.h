@@ -3,12 +3,16 @@
 // 96 device units per inch, drawn as the device context is drawn into.
 
 #include <string_view>
+#include <system_error>
 
 #include "platform/gdi/gdi_types.h"
 
-// A new file at the path (replacing what was there); no context for a size
-// that is not positive or when the file cannot be created (errno set).
+// A new file at the path (replacing what was there); no context, and error
+// saying why, for a size that is not positive or when the file cannot be
+// created.
+HDC CreatePdfFileDC(const char* path, int16_t width, int16_t height, std::string_view title, std::error_code& error);
 HDC CreatePdfFileDC(const char* path, int16_t width, int16_t height, std::string_view title);
-// Ends the page and the file and deletes the context; false (errno set)
-// when writing failed or dc is no PDF context.
+// Ends the page and the file and deletes the context; false, and error
+// saying why, when writing failed or dc is no PDF context.
+bool ClosePdfDC(HDC dc, std::error_code& error);
 bool ClosePdfDC(HDC dc);

@@ -36,6 +36,8 @@ public:
     // Ends the picture (and closes a sink of its own); false when a write
     // failed. Later calls give the same answer.
     bool finish();
+    // Why writing into a sink of its own failed; none for a borrowed sink.
+    std::error_code error() const { return ownedSink_ ? ownedSink_->error() : std::error_code{}; }
 
 private:
     // Makes ready for a shape drawn with the state: writes out a LineTo run

@@ -46,31 +46,47 @@ HDC CreateSvgDC(gdi::ByteSink& sink, int16_t width, int16_t height)
     return gdi::AddDeviceContext(gdi::DeviceKind::Svg, std::make_unique<gdi::svg::SvgDevice>(sink, width, height));
 }
 
-HDC CreateSvgFileDC(const char* path, int16_t width, int16_t height)
+HDC CreateSvgFileDC(const char* path, int16_t width, int16_t height, std::error_code& error)
 {
+    error.clear();
     if (!path || !ValidSize(width, height)) {
-        errno = EINVAL;
+        error = std::error_code(EINVAL, std::system_category());
         return HDC{};
     }
     auto file = std::make_unique<gdi::FileSink>(path);
-    if (!file->opened()) return HDC{};
+    if (!file->opened()) {
+        error = file->error();
+        return HDC{};
+    }
     return gdi::AddDeviceContext(gdi::DeviceKind::Svg,
                                  std::make_unique<gdi::svg::SvgDevice>(std::move(file), width, height));
 }
 
-bool CloseSvgDC(HDC dc)
+HDC CreateSvgFileDC(const char* path, int16_t width, int16_t height)
 {
+    std::error_code ignored;
+    return CreateSvgFileDC(path, width, height, ignored);
+}
+
+bool CloseSvgDC(HDC dc, std::error_code& error)
+{
+    error.clear();
     gdi::DeviceContext* context = gdi::DeviceContexts().find(dc);
     if (!context || context->kind() != gdi::DeviceKind::Svg) {
-        errno = EBADF;
+        error = std::error_code(EBADF, std::system_category());
         return false;
     }
     auto& device = static_cast<gdi::svg::SvgDevice&>(context->device());
     const bool written = device.finish();
-    const int error = errno;
+    if (!written) error = device.error() ? device.error() : std::error_code(EIO, std::system_category());
     DeleteDC(dc);
-    errno = error;
     return written;
+}
+
+bool CloseSvgDC(HDC dc)
+{
+    std::error_code ignored;
+    return CloseSvgDC(dc, ignored);
 }
 
 bool WriteMetaFileSvg(HMETAFILE metafile, gdi::ByteSink& sink, POINT fallbackSize)
