@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "cli/batch_warnings.h"
 #include "data/loader.h"
+#include "platform/kernel/file_errors.h"
 
 #include <array>
 #include <cerrno>
@@ -14,17 +15,18 @@
 
 namespace {
 
-// Writes all of the bytes; false with errno set on a failure.
-bool WriteAll(int descriptor, const char* bytes, size_t count)
+// Writes all of the bytes; the error that stopped it.
+std::error_code WriteAll(int descriptor, const char* bytes, size_t count)
 {
     while (count > 0) {
         const ssize_t written = ::write(descriptor, bytes, count);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written < 0) return LastSystemError();
+        if (written == 0) return std::error_code(EIO, std::system_category());
         bytes += written;
         count -= static_cast<size_t>(written);
     }
-    return true;
+    return {};
 }
 
 // Copies from one descriptor to another; "" or which side failed and why.
@@ -36,7 +38,8 @@ std::string Copy(int from, const std::string& fromName, int to, const std::strin
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return fromName + ": " + std::strerror(errno);
         if (count == 0) return "";
-        if (!WriteAll(to, chunk.data(), static_cast<size_t>(count))) return toName + ": " + std::strerror(errno);
+        if (const std::error_code error = WriteAll(to, chunk.data(), static_cast<size_t>(count)))
+            return toName + ": " + error.message();
     }
 }
 
@@ -58,9 +61,11 @@ std::string BatchDataFile::pathToLoad()
     if (name_ != "-") return name_;
     if (copy_) return copy_->path();
     copy_ = std::make_unique<TemporaryFile>("stdin");
-    const int descriptor = copy_->path().empty() ? -1 : ::open(copy_->path().c_str(), O_WRONLY | O_CLOEXEC);
+    std::error_code made = copy_->error();
+    const int descriptor = made ? -1 : ::open(copy_->path().c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0 && !made) made = LastSystemError();
     if (descriptor < 0) {
-        problem_ = "a copy of standard input cannot be made: " + std::string(std::strerror(errno));
+        problem_ = "a copy of standard input cannot be made: " + made.message();
     } else {
         problem_ = Copy(STDIN_FILENO, "standard input", descriptor, "a copy of standard input");
         if (::close(descriptor) != 0 && problem_.empty())

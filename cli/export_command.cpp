@@ -172,7 +172,7 @@ std::string WritePicture(const ExportOptions& options)
 {
     if (options.output != "-") return ExportPicture(options, options.output);
     TemporaryFile picture("picture");
-    if (picture.path().empty()) return Reason("a temporary file for standard output", errno);
+    if (picture.path().empty()) return "a temporary file for standard output: " + picture.error().message();
     if (std::string error = ExportPicture(options, picture.path()); !error.empty()) {
         // Named as the user named it.
         return "standard output" + error.substr(picture.path().size());

@@ -1,5 +1,6 @@
 #include "cli/temporary_file.h"
 
+#include "platform/kernel/file_errors.h"
 #include "platform/kernel/interrupt_cleanup.h"
 
 #include <cerrno>
@@ -27,14 +28,13 @@ TemporaryFile::TemporaryFile(const char* purpose)
     for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&blocked, signalNumber);
     ::sigprocmask(SIG_BLOCK, &blocked, &previous);
     const int descriptor = ::mkstemp(name.data());
-    const int error = errno;
+    if (descriptor < 0) error_ = LastSystemError();
     if (descriptor >= 0) {
         ::close(descriptor);
         path_ = name;
         slot_ = RemoveOnInterrupt(path_);
     }
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-    errno = error;
 }
 
 TemporaryFile::~TemporaryFile()
