@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "platform/gdi/gdi_diagnostics.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/metafile/metafile_dump.h"
+#include "platform/kernel/file_errors.h"
 #include "tests/gdi/canvas.h"
 #include "tests/gdi/scene.h"
 #include "tests/support/program_state.h"
@@ -203,6 +205,42 @@ TEST_F(FileRecording, AFailedWriteGivesNoMetafileAndRemovesTheFile)
         EXPECT_FALSE(fs::exists(path));
         EXPECT_EQ(GdiLiveObjectCount(), objects);
     }
+}
+
+// Each way a file recording fails names its cause, as the export command
+// reports it.
+TEST_F(FileRecording, AFailedRecordingSaysWhy)
+{
+    const struct {
+        const char* name;
+        fs::path path;
+        std::error_code expected;
+    } cannotStart[] = {
+        {"missing folder", folder_.path() / "missing folder" / "chart.wmf",
+         std::error_code(ENOENT, std::system_category())},
+        {"a folder", folder_.path(), FileError::NotRegularFile},
+        {"a device", "/dev/null", FileError::NotRegularFile},
+    };
+    for (const auto& entry : cannotStart) {
+        SCOPED_TRACE(entry.name);
+        std::error_code error;
+        EXPECT_FALSE(CreateMetaFile(entry.path.c_str(), error));
+        EXPECT_EQ(error, entry.expected);
+    }
+
+    const fs::path path = folder_.path() / "full.wmf";
+    std::error_code error;
+    const HDC dc = CreateMetaFile(path.c_str(), error);
+    ASSERT_TRUE(dc);
+    EXPECT_FALSE(error);
+    {
+        const FileSizeLimit diskFull(4096);
+        ManyBars(dc, 40000);
+        EXPECT_FALSE(CloseMetaFile(dc, error));
+    }
+    EXPECT_EQ(error, std::errc::file_too_large);
+    EXPECT_FALSE(CloseMetaFile(dc, error)) << "a closed context";
+    EXPECT_EQ(error, std::errc::bad_file_descriptor);
 }
 
 }  // namespace

@@ -106,4 +106,21 @@ TEST(PngFile, UnwritablePathFailsAndLeavesNoFile)
     DeleteObject(bitmap);
 }
 
+// The reason comes back with the failure, for the caller's message.
+TEST(PngFile, AFailedSaveSaysWhy)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(0xFF336699u);
+    const HBITMAP bitmap = CreateBitmapFromImage(image);
+    TemporaryFolder folder;
+    std::error_code error;
+    EXPECT_FALSE(SaveBitmapPng(bitmap, folder.path() / "missing" / "chart.png", error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(SaveBitmapPng(HBITMAP{}, folder.path() / "none.png", error));
+    EXPECT_EQ(error, std::errc::invalid_argument);
+    EXPECT_TRUE(SaveBitmapPng(bitmap, folder.path() / "chart.png", error));
+    EXPECT_FALSE(error);
+    DeleteObject(bitmap);
+}
+
 }  // namespace
