@@ -12,7 +12,7 @@
 #include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/png_encoder.h"
+#include "platform/gdi/png/png_encoder.h"
 #include "platform/gdi/qt_bridge.h"
 #include "render/draw_context.h"
 #include "render/render_chart.h"

@@ -3,7 +3,6 @@
 #include "platform/kernel/file_errors.h"
 #include "platform/kernel/interrupt_cleanup.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <unistd.h>
@@ -21,12 +20,7 @@ std::string Folder()
 TemporaryFile::TemporaryFile(const char* purpose)
 {
     std::string name = Folder() + "/vantrel-" + purpose + "-XXXXXX";
-    // The signals wait while the file is made and noted for removal, so
-    // that none comes between the two.
-    sigset_t blocked, previous;
-    sigemptyset(&blocked);
-    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&blocked, signalNumber);
-    ::sigprocmask(SIG_BLOCK, &blocked, &previous);
+    const InterruptsHeld held;  // until the new file is noted for removal
     const int descriptor = ::mkstemp(name.data());
     if (descriptor < 0) error_ = LastSystemError();
     if (descriptor >= 0) {
@@ -34,7 +28,6 @@ TemporaryFile::TemporaryFile(const char* purpose)
         path_ = name;
         slot_ = RemoveOnInterrupt(path_);
     }
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 TemporaryFile::~TemporaryFile()

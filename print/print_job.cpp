@@ -3,7 +3,7 @@
 #include "document/document.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer.h"
-#include "platform/gdi/printer_error.h"
+#include "platform/gdi/printer/printer_error.h"
 #include "platform/kernel/profile.h"
 #include "print/print_messages.h"
 #include "print/print_page_layout.h"

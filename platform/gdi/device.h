@@ -10,7 +10,7 @@
 #include <span>
 
 #include "platform/gdi/gdi_types.h"
-#include "platform/gdi/paint_state.h"
+#include "platform/gdi/objects/paint_state.h"
 
 class QImage;
 

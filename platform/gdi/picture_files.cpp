@@ -1,6 +1,6 @@
 #include "platform/gdi/picture_files.h"
 
-#include "platform/gdi/png_encoder.h"
+#include "platform/gdi/png/png_encoder.h"
 #include "platform/gdi/qt_bridge.h"
 #include "platform/kernel/atomic_file.h"
 

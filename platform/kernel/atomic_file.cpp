@@ -109,13 +109,16 @@ AtomicFileReplacement::AtomicFileReplacement(const fs::path& path)
         return;
     struct stat existing {};
     const bool replacing = ::lstat(target_.c_str(), &existing) == 0;
-    fd_ = CreateTemporaryBeside(target_, temporary_);
-    if (fd_ < 0) {
-        error_ = LastSystemError();
-        temporary_.clear();
-        return;
+    {
+        const InterruptsHeld held;  // until the new file is noted for removal
+        fd_ = CreateTemporaryBeside(target_, temporary_);
+        if (fd_ < 0) {
+            error_ = LastSystemError();
+            temporary_.clear();
+            return;
+        }
+        cleanupSlot_ = RemoveOnInterrupt(temporary_);
     }
-    cleanupSlot_ = RemoveOnInterrupt(temporary_);
     // The replaced file's permission bits, without set-ID or sticky bits.
     if (replacing && ::fchmod(fd_, existing.st_mode & 0777) != 0) {
         error_ = LastSystemError();

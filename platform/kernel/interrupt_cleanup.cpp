@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits.h>
 #include <mutex>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -76,3 +77,14 @@ void ForgetTemporaryFile(int slot)
     std::lock_guard lock(slotsMutex);
     slots[slot].active = 0;
 }
+
+InterruptsHeld::InterruptsHeld()
+{
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : kSignals)
+        sigaddset(&held, signal);
+    ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
+}
+
+InterruptsHeld::~InterruptsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }

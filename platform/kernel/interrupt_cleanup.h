@@ -4,6 +4,7 @@
 // the handler does nothing but unlink() and re-raise, which are safe in a
 // signal handler. A signal the program handles or ignores itself is left alone.
 
+#include <csignal>
 #include <filesystem>
 
 // Registers path for removal on SIGINT/SIGTERM/SIGHUP. Returns the slot to pass to
@@ -13,3 +14,16 @@ int RemoveOnInterrupt(const std::filesystem::path& path);
 
 // The file is gone or in place: a signal no longer removes it.
 void ForgetTemporaryFile(int slot);
+
+// Holds SIGINT, SIGTERM and SIGHUP back on this thread while it lives, so
+// that none comes between making a temporary file and noting it for removal.
+class InterruptsHeld {
+public:
+    InterruptsHeld();
+    ~InterruptsHeld();
+    InterruptsHeld(const InterruptsHeld&) = delete;
+    InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+private:
+    sigset_t previous_;
+};

@@ -3,7 +3,7 @@
 // format allows, so every set of frequencies must give a complete code
 // within the limit, and the common symbols the short codes.
 
-#include "platform/gdi/huffman_lengths.h"
+#include "platform/gdi/png/huffman_lengths.h"
 
 #include <gtest/gtest.h>
 

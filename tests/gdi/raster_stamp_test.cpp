@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/raster_device.h"
-#include "platform/gdi/span_rasterizer.h"
+#include "platform/gdi/raster/raster_device.h"
+#include "platform/gdi/raster/span_rasterizer.h"
 #include "tests/gdi/canvas.h"
 
 namespace {

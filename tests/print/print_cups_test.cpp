@@ -9,7 +9,7 @@
 #include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer.h"
-#include "platform/gdi/printer_error.h"
+#include "platform/gdi/printer/printer_error.h"
 #include "platform/kernel/cups_default_destination.h"
 #include "platform/kernel/profile.h"
 #include "print/print_page_layout.h"

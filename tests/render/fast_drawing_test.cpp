@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bars/bar_slots.h"
-#include "platform/gdi/raster_device.h"
+#include "platform/gdi/raster/raster_device.h"
 #include "render/fast_drawing.h"
 #include "render/render_chart.h"
 #include "tests/gdi/canvas.h"

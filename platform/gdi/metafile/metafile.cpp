@@ -10,10 +10,10 @@
 
 #include <QImage>
 
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/objects/device_context.h"
 #include "platform/gdi/metafile/metafile_codec.h"
 #include "platform/gdi/metafile/metafile_recorder.h"
-#include "platform/gdi/object_table.h"
+#include "platform/gdi/objects/object_table.h"
 
 using namespace gdi::wmf;
 

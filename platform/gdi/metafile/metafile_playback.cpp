@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/objects/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/metafile/metafile_codec.h"
-#include "platform/gdi/object_table.h"
+#include "platform/gdi/objects/object_table.h"
 
 using namespace gdi::wmf;
 

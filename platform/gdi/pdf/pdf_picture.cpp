@@ -8,9 +8,9 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/objects/device_context.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/vector_device.h"
+#include "platform/gdi/vector/vector_device.h"
 #include "platform/kernel/file_errors.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "platform/gdi/byte_sink.h"
 #include "platform/gdi/device.h"
-#include "platform/gdi/paint_state.h"
+#include "platform/gdi/objects/paint_state.h"
 #include "platform/gdi/svg/svg_markup.h"
 
 namespace gdi::svg {

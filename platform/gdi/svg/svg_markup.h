@@ -13,7 +13,7 @@
 
 #include "platform/gdi/byte_sink.h"
 #include "platform/gdi/gdi_types.h"
-#include "platform/gdi/vector_shapes.h"
+#include "platform/gdi/vector/vector_shapes.h"
 
 namespace gdi::svg {
 

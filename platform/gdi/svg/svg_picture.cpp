@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/objects/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/qt_bridge.h"

@@ -1,0 +1,57 @@
+#pragma once
+// The 32-bit pixels of an image as rows of words, and the one store loop the
+// raster device fills every box through. Charts are mostly tall boxes one to
+// three pixels wide (millions of bars in a large document), so narrow boxes
+// get loops of their own: one store a row down a precomputed row pointer,
+// instead of a general fill per row. Pure C++: no Qt.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/gdi/raster/span_rasterizer.h"
+
+namespace gdi::raster {
+
+class PixelPlane {
+public:
+    PixelPlane(uint32_t* origin, std::size_t wordsPerLine) : origin_(origin), wordsPerLine_(wordsPerLine) {}
+
+    // Sets the pixels of `box`, which must lie inside the plane and not be
+    // empty.
+    void fill(const Box& box, uint32_t pixel) const
+    {
+        uint32_t* const first = origin_ + static_cast<std::size_t>(box.top) * wordsPerLine_ + static_cast<std::size_t>(box.left);
+        const auto height = static_cast<std::size_t>(box.bottom - box.top);
+        const std::size_t stride = wordsPerLine_;
+        switch (box.right - box.left) {
+        case 1:
+            for (std::size_t y = 0; y < height; ++y) first[y * stride] = pixel;
+            return;
+        case 2:
+            for (std::size_t y = 0; y < height; ++y) first[y * stride] = first[y * stride + 1] = pixel;
+            return;
+        case 3:
+            for (std::size_t y = 0; y < height; ++y)
+                first[y * stride] = first[y * stride + 1] = first[y * stride + 2] = pixel;
+            return;
+        default: {
+            const auto width = static_cast<std::size_t>(box.right - box.left);
+            for (std::size_t y = 0; y < height; ++y) std::fill_n(first + y * stride, width, pixel);
+        }
+        }
+    }
+
+    // Sets pixels x0 to x1 - 1 of row y, which must lie inside the plane.
+    void fillRow(int y, int x0, int x1, uint32_t pixel) const
+    {
+        std::fill_n(origin_ + static_cast<std::size_t>(y) * wordsPerLine_ + static_cast<std::size_t>(x0),
+                    static_cast<std::size_t>(x1 - x0), pixel);
+    }
+
+private:
+    uint32_t* origin_;
+    std::size_t wordsPerLine_;
+};
+
+}  // namespace gdi::raster

@@ -1,0 +1,93 @@
+#pragma once
+// Draws into 32-bit pixels (a bitmap of the program, or an image the window
+// layer owns) through the span rasterizer: exact pixels, no antialiasing.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gdi/device.h"
+#include "platform/gdi/raster/direct_pixels.h"
+#include "platform/gdi/raster/known_fill.h"
+#include "platform/gdi/raster/span_rasterizer.h"
+
+namespace gdi {
+
+// On: an ellipse or polygon drawn with a thin pen or none, in the same
+// colours and of the same shape as the one before, is stamped from the runs
+// worked out for that one where they cannot come out differently (see
+// raster::ShiftCheck); the markers of a point chart, the joints of a thick
+// line. Off, every one is worked out anew: what the tests compare with.
+extern bool StampRepeatedShapes;
+
+class RasterDevice final : public Device {
+public:
+    // A memory device: draws into whichever bitmap is selected.
+    explicit RasterDevice(std::shared_ptr<QImage> bitmap);
+    // Draws into an image owned elsewhere, which must outlive the device.
+    explicit RasterDevice(QImage* image);
+
+    bool bitmapSelected(std::shared_ptr<QImage> bitmap) override;
+    const QImage* pixels() const override { return target_; }
+
+    void lineTo(const PaintState& state, POINT from, POINT to) override;
+    void rectangle(const PaintState& state, const RECT& box) override;
+    void ellipse(const PaintState& state, const RECT& box) override;
+    void polygon(const PaintState& state, std::span<const POINT> points) override;
+    void polyline(const PaintState& state, std::span<const POINT> points) override;
+    bool blit(const PaintState& state, POINT destination, const QImage& source, int sourceX, int sourceY,
+              int width, int height) override;
+
+    // The target's pixels and its area visible through the state's clip,
+    // for DirectPixelsOf.
+    DirectPixels directPixels(const PaintState& state);
+
+private:
+    class PixelSink;
+    class RunRecorder;
+    // The runs of the last shape worked out, at the origin.
+    struct Stamp {
+        struct Run {
+            int y, x0, x1;
+            uint32_t pixel;
+        };
+        // PolygonSeen: a polygon seen once, not worked out at the origin.
+        enum class Shape { None, Ellipse, PolygonSeen, Polygon };
+        Shape shape = Shape::None;
+        int width = 0, height = 0;   // an ellipse's box
+        std::vector<POINT> offsets;  // a polygon's points from its first
+        LOGPEN pen{};
+        LOGBRUSH brush{};
+        bool movable = false;
+        std::vector<Run> runs;
+    };
+    void ellipseInto(const PaintState& state, const raster::Box& box, raster::SpanSink& fill,
+                     raster::SpanSink& outline);
+    void polygonInto(const PaintState& state, std::span<const POINT> points, raster::SpanSink& fill,
+                     raster::SpanSink& outline);
+    static bool sameColours(const Stamp& stamp, const PaintState& state);
+    // Works the shape out at the origin into stamp_ through draw(fill, outline).
+    template <class Draw>
+    void recordStamp(const PaintState& state, Draw&& draw);
+    void putStamp(const PaintState& state, int left, int top);
+    // The target cut to the state's clip; worked out again only when the
+    // clip or the target's size changed (every drawing call asks).
+    const raster::Box& visibleArea(const PaintState& state) const;
+    // Sets the pixels of the box that lie in the visible area, skipping
+    // those the device knows already hold the pixel.
+    void fillVisible(const PaintState& state, const raster::Box& box, uint32_t pixel);
+    void strokeSegment(const PaintState& state, POINT from, POINT to, raster::SpanSink& sink);
+
+    std::shared_ptr<QImage> ownedTarget_;
+    QImage* target_ = nullptr;
+    // The visible area last worked out, for this clip and target size.
+    mutable raster::Box visible_;
+    mutable std::optional<RECT> visibleClip_;
+    mutable int visibleWidth_ = 0, visibleHeight_ = 0;
+    mutable bool visibleKnown_ = false;
+    raster::SpanRasterizer rasterizer_;
+    raster::KnownFill knownFill_;
+    Stamp stamp_;
+};
+
+}  // namespace gdi
