@@ -3,7 +3,6 @@
 #include "platform/kernel/file_errors.h"
 #include "platform/kernel/interrupt_cleanup.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <unistd.h>
 
