@@ -2,7 +2,8 @@
 // files in one run) and libwmf's wmf2gd turn the exported metafile of every
 // clipped shape style, and of a plain chart, into a PNG that must agree with
 // our own PNG of the same chart at the same size. The shapes of the clipped
-// styles run past their bars in a reader that ignores the clip.
+// styles run past their bars in a reader that ignores the clip. And an
+// exported PNG as LibreOffice places it.
 
 #include <gtest/gtest.h>
 
@@ -151,3 +152,31 @@ INSTANTIATE_TEST_SUITE_P(PolygonStylesAndPlainCharts, Wmf2Gd, testing::ValuesIn(
                          [](const auto& test) { return test.param.name; });
 
 }  // namespace
+
+// An exported PNG carries its size: LibreOffice places it at 96 pixels per
+// inch, as the window showed it, not at the resolution it guesses for a
+// picture that says nothing (86).
+TEST(PngInLibreOffice, IsPlacedAtNinetySixPixelsPerInch)
+{
+    if (!ProgramInstalled("soffice")) GTEST_SKIP() << "LibreOffice is not installed (Debian package libreoffice-draw)";
+    ASSERT_EQ(Exported().errors(), "");
+    const std::filesystem::path folder = Exported().folder();
+    const std::string png = Exported().path(kCharts[8], ".png").string();
+    ASSERT_EQ(RunShell("cd " + ShellQuoted(folder.string()) + " && soffice " +
+                       ShellQuoted("-env:UserInstallation=file://" + (folder / "png-profile").string()) +
+                       " --headless --norestore --convert-to pdf:draw_pdf_Export --outdir placed " +
+                       ShellQuoted(png) + " >soffice-png.log 2>&1"),
+              0)
+        << ReadWholeFile(folder / "soffice-png.log");
+    // pdfimages lists the picture's pixels and the resolution it was placed at.
+    const std::string listed = (folder / "placed.txt").string();
+    ASSERT_EQ(RunShell("pdfimages -list " + ShellQuoted((folder / "placed" / "SimpleBars.pdf").string()) + " > " +
+                       ShellQuoted(listed)),
+              0);
+    const std::string listing = ReadWholeFile(listed);
+    EXPECT_NE(listing.find(" 640   480 "), std::string::npos) << listing;
+    EXPECT_EQ(RunShell("awk 'NR == 3 { found = 1; exit !($13 == 96 && $14 == 96) } END { exit !found }' " +
+                       ShellQuoted(listed)),
+              0)
+        << listing;
+}
