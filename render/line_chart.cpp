@@ -4,30 +4,13 @@
 #include "platform/gdi/gdi.h"
 #include "render/coordinates.h"
 #include "render/draw_context.h"
+#include "render/line_walk.h"
 #include "render/poll_for_abort.h"
 #include "render/value_mapping.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
-
-// Below this a line is drawn with one-pixel lines, never with shapes.
-constexpr int16_t kThinnestShapedLine = 3;
-// Points closer than this to the last joined point, both ways, are skipped.
-constexpr int kMergeDistance = 2;
-
-bool FarEnough(int16_t x, int16_t y, int16_t px, int16_t py)
-{
-    return std::abs(Low16(x - px)) > kMergeDistance || std::abs(Low16(y - py)) > kMergeDistance;
-}
-
-SegmentPosition PositionOfRow(int16_t r, int16_t rowCount)
-{
-    if (r == 1)
-        return FirstSegment;
-    return r == rowCount - 1 ? LastSegment : MiddleSegment;
-}
 
 void CreateAndSelectObjects(COLORREF color, int16_t thickness)
 {
@@ -43,30 +26,21 @@ void CreateAndSelectObjects(COLORREF color, int16_t thickness)
 }
 
 // Joins the rows' points, skipping any that lie too close to the last point
-// joined; the next segment then starts from that point.
-void DrawSegments(const PlotLayout& layout, const float* values, int16_t style, int16_t thickness)
+// joined; the next segment then starts from that point. Polls at every row.
+void DrawSegments(const PlotLayout& plot, const float* values, int16_t style, int16_t thickness)
 {
-    const int16_t rowCount = layout.rowCount;
-    int16_t px = 0;
-    int16_t py = 0;
-    for (int16_t r = 0; r < rowCount; ++r) {
-        PollForAbort();
-        if (DrawContext.abortDrawing)
-            return;
-        DrawContext.currentRow = r;
-        const int16_t x = Low16(layout.left + layout.width * r / (rowCount - 1));
-        const int16_t y = ValueToY(layout, values[r]);
-        if (r == 0) {
-            px = x;
-            py = y;
-            continue;
-        }
-        if (!FarEnough(x, y, px, py))
-            continue;
-        DrawLineStyle(style, px, py, x, y, PositionOfRow(r, rowCount), thickness);
-        px = x;
-        py = y;
-    }
+    WalkSegments(
+        plot, values,
+        [](int16_t r) {
+            PollForAbort();
+            if (DrawContext.abortDrawing)
+                return false;
+            DrawContext.currentRow = r;
+            return true;
+        },
+        [&](int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition position) {
+            DrawLineStyle(style, x1, y1, x2, y2, position, thickness);
+        });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // column's line style, one segment at a time.
 
 #include "document/document.h"
+#include "platform/gdi/gdi_types.h"
 #include "render/style_table.h"
 
 #include <array>
@@ -49,5 +50,7 @@ int16_t LineThickness(int16_t lineWidth, int16_t plotWidth);
 // about one and a half times it at the last row.
 int16_t Taper(int16_t thickness, int16_t j);
 
-// The circular cap of diameter d about (x, y), filled with the selected brush.
+// The circular cap of diameter d about (x, y), filled with the selected brush:
+// an ellipse in the box JointBox gives.
 void Joint(int16_t x, int16_t y, int16_t d);
+RECT JointBox(int16_t x, int16_t y, int16_t d);

@@ -32,19 +32,24 @@ void Fill(const std::array<POINT, N>& points)
     Polygon(DrawContext.hdc, points.data(), static_cast<int>(N));
 }
 
-// The closed quadrilateral with offset o1 at P1 and o2 at P2.
 void FillQuadrilateral(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentOffsetPair o1, SegmentOffsetPair o2)
 {
-    Fill(std::array<POINT, 5>{
+    Fill(QuadrilateralCorners(x1, y1, x2, y2, o1, o2));
+}
+
+}  // namespace
+
+std::array<POINT, 5> QuadrilateralCorners(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentOffsetPair o1,
+                                          SegmentOffsetPair o2)
+{
+    return {
         At(x1 - o1.ox, y1 + o1.oy),
         At(x2 - o2.ox, y2 + o2.oy),
         At(x2 + o2.ox, y2 - o2.oy),
         At(x1 + o1.ox, y1 - o1.oy),
         At(x1 - o1.ox, y1 + o1.oy),
-    });
+    };
 }
-
-}  // namespace
 
 SegmentOffsetPair SegmentOffset(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w)
 {
@@ -57,21 +62,24 @@ SegmentOffsetPair SegmentOffset(int16_t x1, int16_t y1, int16_t x2, int16_t y2, 
     return OffsetAt(angle, HalfWidth(w));
 }
 
-void ThickSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w)
+std::optional<SegmentOffsetPair> ThickSegmentOffset(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w)
 {
     const int16_t h = HalfWidth(w);
     const int16_t dx = Low16(x1 - x2);
     const int16_t dy = Low16(y1 - y2);
-    SegmentOffsetPair offset;
     if (dx != 0 && dy != 0)
-        offset = OffsetAt(FloatDirection(dy, dx), h);
-    else if (dx != 0)
-        offset = {0, h};  // horizontal: exact, without the angle's error
-    else if (dy != 0)
-        offset = {h, 0};  // vertical
-    else
-        return;  // a point has no direction to be thick across
-    FillQuadrilateral(x1, y1, x2, y2, offset, offset);
+        return OffsetAt(FloatDirection(dy, dx), h);
+    if (dx != 0)
+        return SegmentOffsetPair{0, h};  // horizontal: exact, without the angle's error
+    if (dy != 0)
+        return SegmentOffsetPair{h, 0};  // vertical
+    return std::nullopt;  // a point has no direction to be thick across
+}
+
+void ThickSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w)
+{
+    if (const std::optional<SegmentOffsetPair> offset = ThickSegmentOffset(x1, y1, x2, y2, w))
+        FillQuadrilateral(x1, y1, x2, y2, *offset, *offset);
 }
 
 void TaperedSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w1, int16_t w2)

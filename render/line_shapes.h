@@ -16,7 +16,11 @@
 // A zero-length segment has no direction: ThickSegment, TaperedSegment and
 // ArrowSegment draw nothing for it and SegmentOffset gives no offset.
 
+#include <array>
 #include <cstdint>
+#include <optional>
+
+#include "platform/gdi/gdi_types.h"
 
 // Added to every direction angle. It is deliberately not pi: the small
 // difference makes several offsets come out one unit short of half the width.
@@ -35,6 +39,13 @@ SegmentOffsetPair SegmentOffset(int16_t x1, int16_t y1, int16_t x2, int16_t y2, 
 // The quadrilateral of width w along P1-P2; horizontal and vertical segments
 // get exact offsets of half the width.
 void ThickSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w);
+
+// What ThickSegment fills, without filling it: its offset either side of
+// P1-P2 (nothing for a point, which it leaves out), and the corners of the
+// quadrilateral with offset o1 at P1 and o2 at P2, closed back to the first.
+std::optional<SegmentOffsetPair> ThickSegmentOffset(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w);
+std::array<POINT, 5> QuadrilateralCorners(int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentOffsetPair o1,
+                                          SegmentOffsetPair o2);
 
 // The quadrilateral that is w1 wide at P1 and w2 wide at P2.
 void TaperedSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w1, int16_t w2);

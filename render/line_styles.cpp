@@ -177,8 +177,14 @@ int16_t Taper(int16_t thickness, int16_t j)
     return Low16(thickness / 2 + growth);
 }
 
-void Joint(int16_t x, int16_t y, int16_t d)
+RECT JointBox(int16_t x, int16_t y, int16_t d)
 {
     const int16_t half = static_cast<int16_t>(d / 2);
-    Ellipse(DrawContext.hdc, Low16(x - half + 1), Low16(y - half + 1), Low16(x + half), Low16(y + half));
+    return RECT{Low16(x - half + 1), Low16(y - half + 1), Low16(x + half), Low16(y + half)};
+}
+
+void Joint(int16_t x, int16_t y, int16_t d)
+{
+    const RECT box = JointBox(x, y, d);
+    Ellipse(DrawContext.hdc, box.left, box.top, box.right, box.bottom);
 }

@@ -1,0 +1,262 @@
+#include "render/line_bitmap_path.h"
+
+#include "document/color_schemes.h"
+#include "document/column_blocks.h"
+#include "platform/gdi/raster/back_to_front_columns.h"
+#include "platform/gdi/raster/column_stamp.h"
+#include "platform/gdi/raster/direct_pixels.h"
+#include "platform/kernel/parallel_work.h"
+#include "render/draw_context.h"
+#include "render/fast_drawing.h"
+#include "render/line_chart.h"
+#include "render/line_shapes.h"
+#include "render/line_walk.h"
+#include "render/poll_for_abort.h"
+#include "render/value_mapping.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using gdi::raster::BackToFrontColumns;
+using gdi::raster::ColumnStamp;
+
+// The narrowest band of pixel columns worth a thread of its own.
+constexpr int kNarrowestBand = 48;
+
+bool IsLineColumn(const DataColumn& column)
+{
+    return column.dataType == 0 && column.chartKind == ChartKind::Line;
+}
+
+// The joint of lines `thickness` thick as a stamp, or nullptr where the
+// joints must be worked out where they are. Kept for the program's life:
+// there are a few thicknesses at most.
+const ColumnStamp* JointStamp(int16_t thickness)
+{
+    static std::map<int16_t, std::optional<ColumnStamp>> stamps;
+    auto found = stamps.find(thickness);
+    if (found == stamps.end()) {
+        const RECT box = JointBox(0, 0, thickness);
+        found = stamps.emplace(thickness, ColumnStamp::FilledEllipse(box.right - box.left, box.bottom - box.top))
+                    .first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+// How far the shapes of a segment reach beyond its two points, any way.
+int Reach(int16_t thickness) { return thickness / 2 + 1; }
+
+bool FitsSixteenBits(int32_t lowest, int32_t highest, int16_t thickness)
+{
+    return lowest - Reach(thickness) >= INT16_MIN && highest + Reach(thickness) <= INT16_MAX;
+}
+
+// The thickness of a column drawn as a thick Simple Line whose joints can be
+// stamped and whose shapes keep their x in 16 bits, else 0. (Whether their
+// y fit is known only from the values.)
+int16_t FastLineThickness(const PlotLayout& plot, const DataColumn& column)
+{
+    if (!IsLineColumn(column) || plot.rowCount < 2)
+        return 0;
+    const int16_t thickness = LineThickness(column.lineWidth, plot.width);
+    // A style outside the table draws as Simple Line.
+    const bool simple = column.style <= 0 || column.style >= kLineStyleCount;
+    if (thickness < kThinnestShapedLine || !simple || !JointStamp(thickness))
+        return 0;
+    const int32_t first = RowPosition(plot, 0);
+    const int32_t last = RowPosition(plot, plot.rowCount - 1);
+    return FitsSixteenBits(std::min(first, last), std::max(first, last), thickness) ? thickness : 0;
+}
+
+// One column of a batch, walked.
+struct WalkedLine {
+    int16_t index = 0;
+    int16_t thickness = 0;
+    uint32_t pixel = 0;
+    const ColumnStamp* joint = nullptr;
+    std::vector<POINT> points;  // the joined points, in row order
+    bool jointAtEnd = false;    // the last segment is not the line's last row's, so it has a joint
+};
+
+// The segments DrawSegments draws, as the points they join; false when
+// some shape's y would leave 16 bits.
+bool WalkLine(const PlotLayout& plot, const float* values, WalkedLine& line)
+{
+    line.points.clear();
+    WalkSegments(
+        plot, values, [](int16_t) { return true; },
+        [&line](int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition position) {
+            if (line.points.empty())
+                line.points.push_back(POINT{x1, y1});
+            line.points.push_back(POINT{x2, y2});
+            line.jointAtEnd = position != LastSegment;
+        });
+    const auto [lowest, highest] = std::minmax_element(line.points.begin(), line.points.end(),
+                                                       [](const POINT& a, const POINT& b) { return a.y < b.y; });
+    return line.points.empty() || FitsSixteenBits(lowest->y, highest->y, line.thickness);
+}
+
+// The first index in [low, high) where `before` no longer holds (it holds
+// on a prefix).
+template <class Before>
+std::size_t FirstNotBefore(std::size_t low, std::size_t high, Before&& before)
+{
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (before(middle))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// Adds the shapes of the line's segments that can reach the band to its
+// layer: each segment's quadrilateral and, but after the line's last row,
+// the joint at its end.
+void AddLine(BackToFrontColumns& band, const WalkedLine& line, bool rising)
+{
+    const std::vector<POINT>& points = line.points;
+    if (points.size() < 2)
+        return;
+    const int reach = Reach(line.thickness);
+    // x runs one way along the line: keys that rise, and the band in keys.
+    const auto key = [rising](const POINT& point) { return rising ? int{point.x} : -int{point.x}; };
+    const int bandFirst = rising ? band.left() : 1 - band.right();
+    const int bandEnd = rising ? band.right() : 1 - band.left();
+    const std::size_t segments = points.size() - 1;
+    const std::size_t first =
+        FirstNotBefore(0, segments, [&](std::size_t i) { return key(points[i + 1]) + reach < bandFirst; });
+    const std::size_t end =
+        FirstNotBefore(first, segments, [&](std::size_t i) { return key(points[i]) - reach < bandEnd; });
+    const RECT jointAtOrigin = JointBox(0, 0, line.thickness);
+    for (std::size_t i = first; i < end; ++i) {
+        const POINT a = points[i];
+        const POINT b = points[i + 1];
+        if (i + 1 < segments || line.jointAtEnd)
+            band.add(*line.joint, b.x + jointAtOrigin.left, b.y + jointAtOrigin.top);
+        // Not even worked out where the later lines cover all it could reach.
+        if (band.hidden(std::min(a.x, b.x) - reach, std::max(a.x, b.x) + reach, std::min(a.y, b.y) - reach,
+                        std::max(a.y, b.y) + reach))
+            continue;
+        if (const std::optional<SegmentOffsetPair> offset = ThickSegmentOffset(a.x, a.y, b.x, b.y, line.thickness))
+            band.addPolygon(QuadrilateralCorners(a.x, a.y, b.x, b.y, *offset, *offset));
+    }
+}
+
+int BandCount(int columns)
+{
+    if (FastDrawing.lineBands > 0)
+        return std::min(FastDrawing.lineBands, columns);
+    return std::clamp(columns / kNarrowestBand, 1, ProcessorsAvailable());
+}
+
+// Paints the batch's lines last to first, each pixel once, in bands of
+// pixel columns: each band owns its pixels, so the bands need no locks.
+void PaintBackToFront(const PlotLayout& plot, std::span<const WalkedLine> lines)
+{
+    const std::optional<gdi::DirectPixels> pixels = gdi::DirectPixelsOf(DrawContext.hdc);
+    if (!pixels)
+        return;
+    const gdi::raster::Box& visible = pixels->visible();
+    const int columns = visible.right - visible.left;
+    if (columns <= 0 || visible.bottom <= visible.top)
+        return;
+    const auto bands = static_cast<std::size_t>(BandCount(columns));
+    static std::vector<BackToFrontColumns> painters;  // keep their storage
+    if (painters.size() < bands)
+        painters.resize(bands);
+    const bool rising = plot.width >= 0;
+    ForEachPart(bands, [&](std::size_t k) {
+        BackToFrontColumns& band = painters[k];
+        const auto edge = [&](std::size_t j) {
+            return visible.left + static_cast<int>(static_cast<int64_t>(columns) * static_cast<int64_t>(j) /
+                                                   static_cast<int64_t>(bands));
+        };
+        band.start(*pixels, edge(k), edge(k + 1));
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            AddLine(band, *line, rising);
+            band.finishLayer(line->pixel);
+        }
+    });
+}
+
+// What the renderer leaves in the shared drawing state after a thick line.
+void LeaveStateOfLastLine(const PlotLayout& plot, const WalkedLine& line)
+{
+    DrawContext.logBrush = LOGBRUSH{BS_SOLID, seriesColor(line.index), 0};
+    DrawContext.logPen = LOGPEN{PS_NULL, POINT{0, 0}, 0};
+    DrawContext.seriesRowCount = plot.rowCount;
+    DrawContext.currentRow = static_cast<int16_t>(plot.rowCount - 1);
+}
+
+int16_t DrawLineBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t first, int16_t end)
+{
+    // Whole columns up to the batch size, at least one.
+    std::vector<std::pair<int16_t, int16_t>> batch;  // column, thickness
+    int64_t segments = 0;
+    for (int16_t c = first; c < end; ++c) {
+        const int16_t thickness = FastLineThickness(plot, table[static_cast<size_t>(c)]);
+        if (thickness == 0 || (!batch.empty() && segments + plot.rowCount - 1 > FastDrawing.lineSegmentsPerBatch))
+            break;
+        batch.emplace_back(c, thickness);
+        segments += plot.rowCount - 1;
+    }
+    int16_t next = static_cast<int16_t>(first + static_cast<int16_t>(batch.size()));
+    PollForAbort();
+    // Each column locked as the driver locks it (a failed lock skips that
+    // column alone), all held until the batch is painted.
+    static std::vector<WalkedLine> lines;  // keep their storage
+    lines.resize(std::max(lines.size(), batch.size()));
+    std::size_t walked = 0;
+    std::optional<int16_t> byTheCalls;
+    int lockCount = 0;
+    for (const auto& [c, thickness] : batch) {
+        if (LockColumns(plot, table) != 0)
+            continue;
+        ++lockCount;
+        LowerPositiveMinimum(plot);
+        const DataColumn& column = table[static_cast<size_t>(c)];
+        if (DrawContext.abortDrawing || !column.values)
+            continue;
+        WalkedLine& line = lines[walked];
+        line.index = c;
+        line.thickness = thickness;
+        line.pixel = gdi::PixelOf(seriesColor(c));
+        line.joint = JointStamp(thickness);
+        if (!WalkLine(plot, column.values, line)) {
+            // Its shapes wrap round 16 bits: drawn with the calls, over the
+            // columns before it, and the batch ends there.
+            byTheCalls = c;
+            next = static_cast<int16_t>(c + 1);
+            break;
+        }
+        ++walked;
+    }
+    const std::span<const WalkedLine> painted(lines.data(), walked);
+    if (!painted.empty()) {
+        PaintBackToFront(plot, painted);
+        LeaveStateOfLastLine(plot, painted.back());
+    }
+    if (byTheCalls)
+        RenderLineColumn(plot, table[static_cast<size_t>(*byTheCalls)], *byTheCalls);
+    for (int k = 0; k < lockCount; ++k)
+        UnlockColumns(plot, table);
+    return next;
+}
+
+}  // namespace
+
+int16_t DrawLineColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table, int16_t first)
+{
+    const int16_t end = static_cast<int16_t>(
+        std::min<size_t>(static_cast<size_t>(std::max<int16_t>(plot.columnCount, 0)), table.size()));
+    if (first >= end || FastLineThickness(plot, table[static_cast<size_t>(first)]) == 0 ||
+        !gdi::DirectPixelsOf(DrawContext.hdc))
+        return first;
+    return DrawLineBatch(plot, table, first, end);
+}

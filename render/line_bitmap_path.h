@@ -1,0 +1,21 @@
+#pragma once
+// Line columns drawn straight into the pixels of a bitmap or window image:
+// the pixels the call-for-call drawing sets, for a fraction of its work.
+
+#include "document/document.h"
+
+#include <cstdint>
+#include <span>
+
+// Draws the line columns from `first` on into the pixels of DrawContext.hdc,
+// locking and unlocking the column blocks as the render driver does, and
+// returns the next column for the driver. Returns `first` itself, drawing
+// nothing, when column `first` is no thick Simple Line or the device context
+// has no pixels of its own. Runs of thick Simple Line columns are painted back
+// to front, each pixel once per batch of whole columns of about
+// FastDrawing.lineSegmentsPerBatch segments, in bands of pixel columns on
+// threads of their own, one key-press poll before each batch: a drawing the
+// key cuts short is what the call-for-call drawing leaves when the key is
+// seen at the first row of the batch's first column. A column whose shapes
+// would leave the 16-bit range is drawn with the calls.
+int16_t DrawLineColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table, int16_t first);
