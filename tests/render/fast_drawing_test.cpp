@@ -9,11 +9,13 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bars/bar_slots.h"
+#include "render/line_bitmap_path.h"
 #include "platform/gdi/raster/raster_device.h"
 #include "render/fast_drawing.h"
 #include "render/render_chart.h"
@@ -180,16 +182,21 @@ INSTANTIATE_TEST_SUITE_P(Charts, EveryStyleIntoPixels, testing::ValuesIn(EverySt
 // A recording never takes a fast path: its content is the calls.
 TEST_F(FastDrawingTest, ARecordingHoldsTheSameCallsWithTheFastPathsOn)
 {
-    Load(Geometries()[1], Chart{ChartKind::Bar, 0});
-    auto record = [this](bool fast) {
-        FastDrawing.enabled = fast;
-        gdi::StampRepeatedShapes = fast;
-        SetPlot(layout, geometry_.plotLeft, 15, geometry_.plotRight, 185);
-        SetValueRange(layout, -40.0f, 90.0f);
-        DrawContext.recordingMetafile = 1;
-        return Recorded([] { RenderChart(layout, gridOptions, columns, RECT{0, 0, kCanvasWidth, kCanvasHeight}); });
-    };
-    EXPECT_EQ(record(true), record(false));
+    for (const Chart chart : {Chart{ChartKind::Bar, 0}, Chart{ChartKind::Line, 0}}) {
+        SCOPED_TRACE(chart.kind == ChartKind::Bar ? "bars" : "thick lines");
+        Load(Geometries()[1], chart);
+        auto record = [this](bool fast) {
+            FastDrawing.enabled = fast;
+            gdi::StampRepeatedShapes = fast;
+            SetPlot(layout, geometry_.plotLeft, 15, geometry_.plotRight, 185);
+            SetValueRange(layout, -40.0f, 90.0f);
+            DrawContext.recordingMetafile = 1;
+            return Recorded([] { RenderChart(layout, gridOptions, columns, RECT{0, 0, kCanvasWidth, kCanvasHeight}); });
+        };
+        EXPECT_EQ(record(true), record(false));
+        ResetProgramState();
+        SetUp();
+    }
 }
 
 int polls = 0;
@@ -203,7 +210,7 @@ bool KeyPressAfterSomePolls() { return ++polls > keyAfterPolls; }
 struct CutCase {
     const char* name;
     std::vector<int16_t> styles;  // per column; 10 rows each
-    int32_t barsPerBatch;
+    int32_t perBatch;  // bars, or line segments, a batch
     int fastPolls;
     int referencePolls;
 };
@@ -218,14 +225,14 @@ TEST_P(CutDrawing, IsThePrefixTheCallsLeaveAtTheSameRow)
     Load(geometry, Chart{ChartKind::Bar, 0});
     for (size_t c = 0; c < cut.styles.size(); ++c)
         columns[c].style = cut.styles[c];
-    FastDrawing.barsPerBatch = cut.barsPerBatch;
+    FastDrawing.barsPerBatch = cut.perBatch;
     DrawContext.pollKeyboard = 1;
     SetKeyPressWaiting(KeyPressAfterSomePolls);
 
     polls = 0;
     keyAfterPolls = cut.referencePolls;
     const QImage reference = Draw(false);
-    FastDrawing.barsPerBatch = cut.barsPerBatch;
+    FastDrawing.barsPerBatch = cut.perBatch;
     DrawContext.abortDrawing = 0;
     polls = 0;
     keyAfterPolls = cut.fastPolls;
@@ -248,6 +255,176 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"AtARowOfTheStyledColumn", {0, 0, 1, 0}, 1 << 20, 5, 24},
         CutCase{"AfterTheStyledColumn", {0, 0, 1, 0}, 1 << 20, 21, 40},
         CutCase{"AfterTheLastBatch", {0, 0, 1, 0}, 1 << 20, 22, 50}),
+    [](const testing::TestParamInfo<CutCase>& cut) { return std::string(cut.param.name); });
+
+// Thick lines: the shapes of a column, joints and quadrilaterals, overwrite
+// each other in one colour and the later columns overwrite the earlier.
+using Series = std::function<float(int c, int r, int rows)>;
+
+const Series kRandom = [](int c, int r, int) { return ValueAt(c, r); };
+const Series kRising = [](int c, int r, int rows) { return -40.0f + 130.0f * static_cast<float>(r) / static_cast<float>(rows) + static_cast<float>(c); };
+const Series kFalling = [](int c, int r, int rows) { return kRising(c, rows - 1 - r, rows); };
+const Series kFlat = [](int c, int, int) { return static_cast<float>(10 * c - 20); };
+const Series kZigzag = [](int c, int r, int) { return (r + c) % 2 == 0 ? -40.0f : 90.0f; };
+// Level stretches with single spikes: horizontal and upright segments.
+const Series kSpikes = [](int c, int r, int) { return r % 9 == 4 ? 85.0f : static_cast<float>(c * 3); };
+// Steps of one and two units: rows that merge into the last joined point.
+const Series kCrawl = [](int c, int r, int) { return static_cast<float>((r * (c + 1)) % 7) * 0.2f; };
+
+struct LineCase {
+    const char* name;
+    int16_t columnCount;
+    int16_t rowCount;
+    int16_t plotLeft;
+    int16_t plotRight;
+    std::vector<int16_t> widths;  // per column, round
+    Series series;
+    std::optional<RECT> clip = std::nullopt;
+    int bands = 0;
+    int32_t segmentsPerBatch = 1 << 20;
+    // Per column, round: the line style, or a bar column (-100).
+    std::vector<int16_t> styles = {0};
+    // A column whose values lie far off the plot, so its shapes wrap round 16 bits.
+    int16_t offThePlot = -1;
+};
+
+constexpr int16_t kBarColumn = -100;
+
+class ThickLinesIntoPixels : public FastDrawingTest, public testing::WithParamInterface<LineCase> {
+protected:
+    void LoadLines(const LineCase& lines)
+    {
+        std::vector<std::vector<float>> values(static_cast<size_t>(lines.columnCount));
+        for (int c = 0; c < lines.columnCount; ++c)
+            for (int r = 0; r < lines.rowCount; ++r)
+                values[static_cast<size_t>(c)].push_back(c == lines.offThePlot ? 3e9f * static_cast<float>(r % 3 - 1)
+                                                                               : lines.series(c, r, lines.rowCount));
+        StoreColumns(values);
+        for (size_t c = 0; c < values.size(); ++c) {
+            DataColumn& column = columns[c];
+            const int16_t style = lines.styles[c % lines.styles.size()];
+            column.dataType = 0;
+            column.chartKind = style == kBarColumn ? ChartKind::Bar : ChartKind::Line;
+            column.style = style == kBarColumn ? 0 : style;
+            column.barWidthPercent = 100;
+            column.lineWidth = lines.widths[c % lines.widths.size()];
+        }
+        geometry_ = Geometry{lines.name, lines.columnCount, lines.rowCount, lines.plotLeft, lines.plotRight, {100},
+                             {0}, lines.clip};
+        FastDrawing.lineBands = lines.bands;
+        FastDrawing.lineSegmentsPerBatch = lines.segmentsPerBatch;
+    }
+};
+
+TEST_P(ThickLinesIntoPixels, SetThePixelsTheCallsSet)
+{
+    LoadLines(GetParam());
+    const QImage reference = Draw(false);
+    FastDrawing.lineBands = GetParam().bands;
+    FastDrawing.lineSegmentsPerBatch = GetParam().segmentsPerBatch;
+    const QImage fast = Draw(true);
+    EXPECT_TRUE(fast == reference) << FirstDifference(reference, fast);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ThickLinesIntoPixels,
+    testing::Values(
+        LineCase{"RandomAtEveryWidth", 8, 60, 10, 310, {-1, -2, -3, 0}, kRandom},
+        LineCase{"RandomInSevenBands", 8, 60, 10, 310, {-3, -2}, kRandom, std::nullopt, 7},
+        LineCase{"ManyColumnsOverlapping", 24, 40, 10, 310, {-2, -3, -1}, kRandom, std::nullopt, 3},
+        LineCase{"RisingInBatchesOfOneColumn", 6, 50, 10, 310, {-3, -1}, kRising, std::nullopt, 2, 1},
+        LineCase{"Falling", 5, 50, 10, 310, {-2}, kFalling},
+        LineCase{"FlatLevelSegments", 6, 30, 10, 310, {-3, -2, -1}, kFlat, std::nullopt, 4},
+        LineCase{"SteepZigzag", 4, 25, 10, 310, {-3, -1}, kZigzag, std::nullopt, 5},
+        LineCase{"SpikesUprightAndLevel", 4, 120, 10, 310, {-2, -3}, kSpikes, std::nullopt, 3},
+        LineCase{"MergedRows", 4, 200, 10, 310, {-1, -3}, kCrawl, std::nullopt, 2},
+        // More rows than pixels across: upright segments, x steps of 0 and 1.
+        LineCase{"NarrowPlot", 5, 400, 100, 180, {-3, -2}, kRandom, std::nullopt, 2},
+        LineCase{"TwoRows", 4, 2, 10, 310, {-3, -2}, kRandom, std::nullopt, 3},
+        LineCase{"ThreeRows", 4, 3, 10, 310, {-3, -1}, kZigzag},
+        LineCase{"PlotBeyondTheBitmap", 6, 60, -40, 360, {-3, -2, -1}, kRandom, std::nullopt, 3},
+        LineCase{"PlotRightToLeft", 5, 60, 310, 10, {-3, -2}, kRandom, std::nullopt, 3},
+        LineCase{"Clipped", 6, 80, 10, 310, {-3, -1}, kRandom, RECT{37, 23, 251, 171}, 4},
+        LineCase{"ClippedToAStrip", 6, 80, 10, 310, {-3}, kZigzag, RECT{100, 0, 104, 200}, 2},
+        // Other kinds and styles between thick simple lines: drawn with
+        // the calls, over the lines before them and under those after.
+        LineCase{"BetweenBarsHairLinesAndArrows", 9, 30, 10, 310, {-3, -2, 0}, kRandom, std::nullopt, 3, 1 << 20,
+                 {0, kBarColumn, 0, 1, 0, 9}},
+        LineCase{"StylesBeyondTheTableAsSimpleLines", 4, 40, 10, 310, {-3, -2}, kRandom, std::nullopt, 2, 1 << 20,
+                 {12, -1}},
+        LineCase{"AColumnThatLeavesSixteenBits", 5, 40, 10, 310, {-3}, kRandom, std::nullopt, 3, 1 << 20, {0}, 2}),
+    [](const testing::TestParamInfo<LineCase>& line) { return std::string(line.param.name); });
+
+// The lines' fast path is taken where it may be, and only there: the
+// comparisons above would pass without it.
+TEST_F(FastDrawingTest, ThickSimpleLinesAndOnlyThemGoStraightIntoPixels)
+{
+    struct Taken {
+        const char* name;
+        int16_t lineWidth;
+        int16_t style;
+        bool recording;
+        int16_t next;  // after the first column
+    };
+    for (const Taken& taken : {Taken{"thick simple lines", -2, 0, false, 3}, Taken{"hair lines", 0, 0, false, 0},
+                               Taken{"arrows", -2, 1, false, 0}, Taken{"a recording", -2, 0, true, 0}}) {
+        SCOPED_TRACE(taken.name);
+        Load(Geometries()[0], Chart{ChartKind::Line, taken.style});
+        for (int c = 0; c < layout.columnCount; ++c)
+            columns[static_cast<size_t>(c)].lineWidth = taken.lineWidth;
+        SetPlot(layout, 10, 15, 310, 185);
+        SetValueRange(layout, -40.0f, 90.0f);
+        gdi_test::Canvas canvas(kCanvasWidth, kCanvasHeight);
+        DrawContext.hdc = taken.recording ? CreateMetaFile(nullptr) : canvas.dc();
+        EXPECT_EQ(DrawLineColumnsIntoPixels(layout, columns, 0), taken.next);
+        if (taken.recording)
+            DeleteMetaFile(CloseMetaFile(DrawContext.hdc));
+        DrawContext.hdc = HDC{};
+        ResetProgramState();
+        SetUp();
+    }
+}
+
+// A key seen at a line batch's poll leaves what the calls leave when they
+// see it at the first row of the batch's first column (10 rows a column,
+// one poll a row); a column of arrows between them polls at its rows.
+class CutLineDrawing : public FastDrawingTest, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutLineDrawing, IsThePrefixTheCallsLeaveAtTheSameRow)
+{
+    const CutCase& cut = GetParam();
+    Geometry geometry{cut.name, static_cast<int16_t>(cut.styles.size()), 10, 10, 310, {100}, {-3}, std::nullopt};
+    Load(geometry, Chart{ChartKind::Line, 0});
+    for (size_t c = 0; c < cut.styles.size(); ++c)
+        columns[c].style = cut.styles[c];
+    FastDrawing.lineSegmentsPerBatch = cut.perBatch;
+    DrawContext.pollKeyboard = 1;
+    SetKeyPressWaiting(KeyPressAfterSomePolls);
+
+    polls = 0;
+    keyAfterPolls = cut.referencePolls;
+    const QImage reference = Draw(false);
+    FastDrawing.lineSegmentsPerBatch = cut.perBatch;
+    DrawContext.abortDrawing = 0;
+    polls = 0;
+    keyAfterPolls = cut.fastPolls;
+    const QImage fast = Draw(true);
+    EXPECT_TRUE(fast == reference) << FirstDifference(reference, fast);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyPresses, CutLineDrawing,
+    testing::Values(
+        // Two columns (18 segments) a batch.
+        CutCase{"BeforeAnyLine", {0, 0, 0, 0, 0, 0}, 18, 0, 0},
+        CutCase{"AfterOneBatch", {0, 0, 0, 0, 0, 0}, 18, 1, 20},
+        CutCase{"AfterTwoBatches", {0, 0, 0, 0, 0, 0}, 18, 2, 40},
+        CutCase{"NeverSeen", {0, 0, 0, 0, 0, 0}, 18, 3, 60},
+        // Arrows (style 1) are drawn with the calls, a poll a row.
+        CutCase{"BeforeTheArrows", {0, 0, 1, 0}, 1 << 20, 1, 20},
+        CutCase{"AtARowOfTheArrows", {0, 0, 1, 0}, 1 << 20, 5, 24},
+        CutCase{"AfterTheArrows", {0, 0, 1, 0}, 1 << 20, 11, 30},
+        CutCase{"AfterTheLastBatch", {0, 0, 1, 0}, 1 << 20, 12, 40}),
     [](const testing::TestParamInfo<CutCase>& cut) { return std::string(cut.param.name); });
 
 // The stepped slot positions are the bar renderer's quotients, also for a
