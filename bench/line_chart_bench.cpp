@@ -5,10 +5,14 @@
 // the column blocks, in two shapes: a random walk, as measured series look,
 // where many rows merge into the last joined point; and uniform noise, where
 // nearly every row draws a tall segment, the most work a line chart makes.
+// Into the bitmap, "fast" 0 draws call for call (FastDrawing off), as a
+// recording always does.
 
 #include "document/document.h"
 #include "bench/chart_bench_support.h"
 #include "data/loader.h"
+#include "platform/gdi/raster/raster_device.h"
+#include "render/fast_drawing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,9 +63,12 @@ void GenerateDocument(Series series)
     generated = static_cast<int>(series);
 }
 
-// Every column drawn at this width code in this style.
+// Every column drawn at this width code in this style, the fast paths on
+// or off.
 void SetLines(const benchmark::State& state)
 {
+    FastDrawing.enabled = state.range(3) != 0;
+    gdi::StampRepeatedShapes = FastDrawing.enabled;
     GenerateDocument(static_cast<Series>(state.range(2)));
     const auto lineWidth = static_cast<int16_t>(state.range(0));
     const auto style = static_cast<int16_t>(state.range(1));
@@ -89,26 +96,45 @@ void RecordInMemory(benchmark::State& state)
 // at Thick.
 void WalkCases(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->ArgNames({"width", "style", "noise"});
+    benchmark->ArgNames({"width", "style", "noise", "fast"});
     for (int lineWidth : {0, -1, -2, -3})
-        benchmark->Args({lineWidth, 0, 0});
+        benchmark->Args({lineWidth, 0, 0, 1});
     for (int style : {4, 5, 9})
-        benchmark->Args({-2, style, 0});
+        benchmark->Args({-2, style, 0, 1});
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-// The noise at Hair Line and Thick. Recorded only: filling its five million
-// tall shapes into the bitmap takes about a minute, too long for the short
-// runs that keep the benchmarks alive.
+// Thick Simple Line on the walk drawn call for call: what the fast path
+// stands in for.
+void CallForCallCases(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"width", "style", "noise", "fast"});
+    benchmark->Args({-2, 0, 0, 0});
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// The noise at Hair Line and Thick. Into the bitmap only on the fast path:
+// call for call, filling its five million tall shapes takes about a minute,
+// too long for the short runs that keep the benchmarks alive.
 void NoiseCases(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->ArgNames({"width", "style", "noise"});
-    benchmark->Args({0, 0, 1});
-    benchmark->Args({-2, 0, 1});
+    benchmark->ArgNames({"width", "style", "noise", "fast"});
+    benchmark->Args({0, 0, 1, 1});
+    benchmark->Args({-2, 0, 1, 1});
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+void ThickNoiseCases(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"width", "style", "noise", "fast"});
+    for (int lineWidth : {-1, -2, -3})
+        benchmark->Args({lineWidth, 0, 1, 1});
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(DrawIntoBitmap)->Apply(WalkCases);
+BENCHMARK(DrawIntoBitmap)->Apply(CallForCallCases);
+BENCHMARK(DrawIntoBitmap)->Apply(ThickNoiseCases);
 BENCHMARK(RecordInMemory)->Apply(WalkCases);
 BENCHMARK(RecordInMemory)->Apply(NoiseCases);
 

@@ -78,17 +78,19 @@ struct WalkedLine {
     int16_t thickness = 0;
     uint32_t pixel = 0;
     const ColumnStamp* joint = nullptr;
+    const float* values = nullptr;
     std::vector<POINT> points;  // the joined points, in row order
     bool jointAtEnd = false;    // the last segment is not the line's last row's, so it has a joint
+    bool fits = false;          // every shape's y keeps to 16 bits
 };
 
-// The segments DrawSegments draws, as the points they join; false when
-// some shape's y would leave 16 bits.
-bool WalkLine(const PlotLayout& plot, const float* values, WalkedLine& line)
+// The segments DrawSegments draws, as the points they join, and whether
+// every shape's y fits 16 bits.
+void WalkLine(const PlotLayout& plot, WalkedLine& line)
 {
     line.points.clear();
     WalkSegments(
-        plot, values, [](int16_t) { return true; },
+        plot, line.values, [](int16_t) { return true; },
         [&line](int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition position) {
             if (line.points.empty())
                 line.points.push_back(POINT{x1, y1});
@@ -97,7 +99,23 @@ bool WalkLine(const PlotLayout& plot, const float* values, WalkedLine& line)
         });
     const auto [lowest, highest] = std::minmax_element(line.points.begin(), line.points.end(),
                                                        [](const POINT& a, const POINT& b) { return a.y < b.y; });
-    return line.points.empty() || FitsSixteenBits(lowest->y, highest->y, line.thickness);
+    line.fits = line.points.empty() || FitsSixteenBits(lowest->y, highest->y, line.thickness);
+}
+
+// The threads the lines are walked and painted on.
+int ThreadCount()
+{
+    return FastDrawing.lineBands > 0 ? FastDrawing.lineBands : ProcessorsAvailable();
+}
+
+// Walks the lines, a share of them on each thread.
+void WalkLines(const PlotLayout& plot, std::span<WalkedLine> lines)
+{
+    const std::size_t parts = std::min(lines.size(), static_cast<std::size_t>(ThreadCount()));
+    ForEachPart(parts, [&](std::size_t part) {
+        for (std::size_t k = part; k < lines.size(); k += parts)
+            WalkLine(plot, lines[k]);
+    });
 }
 
 // The first index in [low, high) where `before` no longer holds (it holds
@@ -152,7 +170,7 @@ int BandCount(int columns)
 {
     if (FastDrawing.lineBands > 0)
         return std::min(FastDrawing.lineBands, columns);
-    return std::clamp(columns / kNarrowestBand, 1, ProcessorsAvailable());
+    return std::clamp(columns / kNarrowestBand, 1, ThreadCount());
 }
 
 // Paints the batch's lines last to first, each pixel once, in bands of
@@ -206,14 +224,13 @@ int16_t DrawLineBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t fir
         batch.emplace_back(c, thickness);
         segments += plot.rowCount - 1;
     }
-    int16_t next = static_cast<int16_t>(first + static_cast<int16_t>(batch.size()));
+    const int16_t next = static_cast<int16_t>(first + static_cast<int16_t>(batch.size()));
     PollForAbort();
     // Each column locked as the driver locks it (a failed lock skips that
-    // column alone), all held until the batch is painted.
+    // column alone), all held until the batch is drawn.
     static std::vector<WalkedLine> lines;  // keep their storage
     lines.resize(std::max(lines.size(), batch.size()));
-    std::size_t walked = 0;
-    std::optional<int16_t> byTheCalls;
+    std::size_t count = 0;
     int lockCount = 0;
     for (const auto& [c, thickness] : batch) {
         if (LockColumns(plot, table) != 0)
@@ -223,27 +240,28 @@ int16_t DrawLineBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t fir
         const DataColumn& column = table[static_cast<size_t>(c)];
         if (DrawContext.abortDrawing || !column.values)
             continue;
-        WalkedLine& line = lines[walked];
+        WalkedLine& line = lines[count++];
         line.index = c;
         line.thickness = thickness;
         line.pixel = gdi::PixelOf(seriesColor(c));
         line.joint = JointStamp(thickness);
-        if (!WalkLine(plot, column.values, line)) {
-            // Its shapes wrap round 16 bits: drawn with the calls, over the
-            // columns before it, and the batch ends there.
-            byTheCalls = c;
-            next = static_cast<int16_t>(c + 1);
-            break;
+        line.values = column.values;
+    }
+    WalkLines(plot, std::span<WalkedLine>(lines.data(), count));
+    // Runs of lines painted back to front; a line whose shapes wrap round
+    // 16 bits is drawn with the calls between them, polling at its rows.
+    std::size_t run = 0;
+    for (std::size_t k = 0; k <= count && !DrawContext.abortDrawing; ++k) {
+        if (k < count && lines[k].fits)
+            continue;
+        if (k > run) {
+            PaintBackToFront(plot, std::span<const WalkedLine>(lines.data() + run, k - run));
+            LeaveStateOfLastLine(plot, lines[k - 1]);
         }
-        ++walked;
+        if (k < count)
+            RenderLineColumn(plot, table[static_cast<size_t>(lines[k].index)], lines[k].index);
+        run = k + 1;
     }
-    const std::span<const WalkedLine> painted(lines.data(), walked);
-    if (!painted.empty()) {
-        PaintBackToFront(plot, painted);
-        LeaveStateOfLastLine(plot, painted.back());
-    }
-    if (byTheCalls)
-        RenderLineColumn(plot, table[static_cast<size_t>(*byTheCalls)], *byTheCalls);
     for (int k = 0; k < lockCount; ++k)
         UnlockColumns(plot, table);
     return next;

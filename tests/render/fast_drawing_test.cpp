@@ -290,6 +290,8 @@ struct LineCase {
 
 constexpr int16_t kBarColumn = -100;
 
+void PrintTo(const LineCase& lines, std::ostream* out) { *out << lines.name; }
+
 class ThickLinesIntoPixels : public FastDrawingTest, public testing::WithParamInterface<LineCase> {
 protected:
     void LoadLines(const LineCase& lines)
