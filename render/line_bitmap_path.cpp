@@ -249,17 +249,24 @@ int16_t DrawLineBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t fir
     }
     WalkLines(plot, std::span<WalkedLine>(lines.data(), count));
     // Runs of lines painted back to front; a line whose shapes wrap round
-    // 16 bits is drawn with the calls between them, polling at its rows.
+    // 16 bits is drawn with the calls between them, polling at its rows, and
+    // the run after it is polled for as a batch of its own.
     std::size_t run = 0;
-    for (std::size_t k = 0; k <= count && !DrawContext.abortDrawing; ++k) {
+    for (std::size_t k = 0; k <= count; ++k) {
         if (k < count && lines[k].fits)
             continue;
         if (k > run) {
+            if (run > 0)
+                PollForAbort();
+            if (DrawContext.abortDrawing)
+                break;
             PaintBackToFront(plot, std::span<const WalkedLine>(lines.data() + run, k - run));
             LeaveStateOfLastLine(plot, lines[k - 1]);
         }
         if (k < count)
             RenderLineColumn(plot, table[static_cast<size_t>(lines[k].index)], lines[k].index);
+        if (DrawContext.abortDrawing)
+            break;
         run = k + 1;
     }
     for (int k = 0; k < lockCount; ++k)

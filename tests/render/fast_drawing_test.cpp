@@ -389,7 +389,11 @@ TEST_F(FastDrawingTest, ThickSimpleLinesAndOnlyThemGoStraightIntoPixels)
 
 // A key seen at a line batch's poll leaves what the calls leave when they
 // see it at the first row of the batch's first column (10 rows a column,
-// one poll a row); a column of arrows between them polls at its rows.
+// one poll a row); a column of arrows between them polls at its rows, and so
+// does a simple line whose values lie far off the plot (kOffThePlot), after
+// which the rest of its batch is polled for once.
+constexpr int16_t kOffThePlot = -50;
+
 class CutLineDrawing : public FastDrawingTest, public testing::WithParamInterface<CutCase> {};
 
 TEST_P(CutLineDrawing, IsThePrefixTheCallsLeaveAtTheSameRow)
@@ -397,8 +401,13 @@ TEST_P(CutLineDrawing, IsThePrefixTheCallsLeaveAtTheSameRow)
     const CutCase& cut = GetParam();
     Geometry geometry{cut.name, static_cast<int16_t>(cut.styles.size()), 10, 10, 310, {100}, {-3}, std::nullopt};
     Load(geometry, Chart{ChartKind::Line, 0});
-    for (size_t c = 0; c < cut.styles.size(); ++c)
-        columns[c].style = cut.styles[c];
+    ASSERT_EQ(LockColumns(layout, columns), 0);
+    for (size_t c = 0; c < cut.styles.size(); ++c) {
+        columns[c].style = cut.styles[c] == kOffThePlot ? 0 : cut.styles[c];
+        for (int r = 0; r < 10 && cut.styles[c] == kOffThePlot; ++r)
+            columns[c].values[r] = r % 2 == 0 ? 3e9f : ValueAt(static_cast<int>(c), r);
+    }
+    UnlockColumns(layout, columns);
     FastDrawing.lineSegmentsPerBatch = cut.perBatch;
     DrawContext.pollKeyboard = 1;
     SetKeyPressWaiting(KeyPressAfterSomePolls);
@@ -426,7 +435,12 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"BeforeTheArrows", {0, 0, 1, 0}, 1 << 20, 1, 20},
         CutCase{"AtARowOfTheArrows", {0, 0, 1, 0}, 1 << 20, 5, 24},
         CutCase{"AfterTheArrows", {0, 0, 1, 0}, 1 << 20, 11, 30},
-        CutCase{"AfterTheLastBatch", {0, 0, 1, 0}, 1 << 20, 12, 40}),
+        CutCase{"AfterTheLastBatch", {0, 0, 1, 0}, 1 << 20, 12, 40},
+        // One batch: two lines, the one off the plot with the calls, then
+        // the last after a poll of its own.
+        CutCase{"AtARowOfTheLineOffThePlot", {0, 0, kOffThePlot, 0}, 1 << 20, 4, 23},
+        CutCase{"AfterTheLineOffThePlot", {0, 0, kOffThePlot, 0}, 1 << 20, 11, 30},
+        CutCase{"NeverSeenAfterTheLineOffThePlot", {0, 0, kOffThePlot, 0}, 1 << 20, 12, 40}),
     [](const testing::TestParamInfo<CutCase>& cut) { return std::string(cut.param.name); });
 
 // The stepped slot positions are the bar renderer's quotients, also for a
