@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "document/color_schemes.h"
-#include "print/print_job.h"
+#include "print/print_settings.h"
 #include "platform/kernel/private_profile.h"
 #include "render/draw_context.h"
 

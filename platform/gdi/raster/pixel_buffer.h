@@ -1,0 +1,58 @@
+#pragma once
+// A bitmap's pixels in memory of their own: rows of 32-bit pixels, one
+// after the other without a gap. A large buffer (a chart of a screen's size
+// is 8 MB) is mapped with transparent huge pages where the system offers
+// them, which makes its first fill several times faster: one page fault per
+// 2 MB instead of one per 4 KB. Pure C++: no Qt.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/gdi/raster/pixels.h"
+
+namespace gdi {
+
+// 16384 x 16384 pixels of 4 bytes: 1 GiB, far above any page or screen.
+constexpr int64_t kMaxBitmapPixels = int64_t{16384} * 16384;
+
+class PixelBuffer final : public Pixels {
+public:
+    // Nothing when width or height is not positive or the memory cannot be had.
+    // The pixels are undefined until filled.
+    static std::shared_ptr<PixelBuffer> Make(int width, int height);
+    // A copy of rows of pixels (wordsPerLine apart).
+    static std::shared_ptr<PixelBuffer> Copy(const uint32_t* origin, int width, int height,
+                                             std::size_t wordsPerLine);
+
+    // Only Make can: the pixels must be had first.
+    struct Made {
+        explicit Made() = default;
+    };
+    PixelBuffer(Made, uint32_t* origin, int width, int height);
+    ~PixelBuffer() override;
+    PixelBuffer(const PixelBuffer&) = delete;
+    PixelBuffer& operator=(const PixelBuffer&) = delete;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    std::size_t wordsPerLine() const override { return wordsPerLine_; }
+    const uint32_t* constBits() const override { return origin_; }
+    uint32_t* bits() override
+    {
+        key_ = NewModificationKey();
+        return origin_;
+    }
+    uint64_t modificationKey() const override { return key_; }
+
+    // Every pixel set to `pixel`.
+    void fill(uint32_t pixel);
+
+private:
+    uint32_t* origin_;  // from std::malloc or posix_memalign: std::free
+    int width_, height_;
+    std::size_t wordsPerLine_;
+    uint64_t key_;
+};
+
+}  // namespace gdi

@@ -1,0 +1,33 @@
+#pragma once
+// The 32-bit pixels a raster device draws into: a bitmap of the program
+// (PixelBuffer) or an image the window layer owns (its bridge wraps it).
+// Every write access goes through bits(), which gives the pixels a new
+// modification key, so that what a device remembers of them (the known fill)
+// can never stand for pixels that changed since. Pure C++: no Qt.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace gdi {
+
+class Pixels {
+public:
+    virtual ~Pixels() = default;
+
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // The distance from one row to the next, in pixels.
+    virtual std::size_t wordsPerLine() const = 0;
+    virtual const uint32_t* constBits() const = 0;
+    // For writing: the pixels get a new modification key.
+    virtual uint32_t* bits() = 0;
+    // Changes with every bits(); never the same for two different pixel stores.
+    virtual uint64_t modificationKey() const = 0;
+
+    const uint32_t* constRow(int y) const { return constBits() + static_cast<std::size_t>(y) * wordsPerLine(); }
+};
+
+// A key no pixels held before: for stores that count their own.
+uint64_t NewModificationKey();
+
+}  // namespace gdi
