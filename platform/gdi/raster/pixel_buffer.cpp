@@ -68,7 +68,15 @@ PixelBuffer::~PixelBuffer() { std::free(origin_); }
 
 void PixelBuffer::fill(uint32_t pixel)
 {
-    std::fill_n(bits(), wordsPerLine_ * static_cast<std::size_t>(height_), pixel);
+    pendingFill_ = true;
+    fillPixel_ = pixel;
+    key_ = NewModificationKey();
+}
+
+void PixelBuffer::writePendingFill() const
+{
+    pendingFill_ = false;
+    std::fill_n(origin_, wordsPerLine_ * static_cast<std::size_t>(height_), fillPixel_);
 }
 
 }  // namespace gdi

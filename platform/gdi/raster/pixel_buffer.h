@@ -3,7 +3,10 @@
 // after the other without a gap. A large buffer (a chart of a screen's size
 // is 8 MB) is mapped with transparent huge pages where the system offers
 // them, which makes its first fill several times faster: one page fault per
-// 2 MB instead of one per 4 KB. Pure C++: no Qt.
+// 2 MB instead of one per 4 KB. A fill of the whole buffer is kept as its
+// pixel until the pixels are first read or written, and never written when
+// the first drawing sets them all anyway (a chart's background does): a new
+// bitmap is black, a chart white. Pure C++: no Qt.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,13 +40,19 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     std::size_t wordsPerLine() const override { return wordsPerLine_; }
-    const uint32_t* constBits() const override { return origin_; }
+    const uint32_t* constBits() const override
+    {
+        if (pendingFill_) writePendingFill();
+        return origin_;
+    }
     uint32_t* bits() override
     {
+        if (pendingFill_) writePendingFill();
         key_ = NewModificationKey();
         return origin_;
     }
     uint64_t modificationKey() const override { return key_; }
+    void wholeAboutToBeSet() override { pendingFill_ = false; }
 
     // Every pixel set to `pixel`.
     void fill(uint32_t pixel);
@@ -53,6 +62,11 @@ private:
     int width_, height_;
     std::size_t wordsPerLine_;
     uint64_t key_;
+    // Every pixel is fillPixel_, not yet in memory.
+    mutable bool pendingFill_ = false;
+    uint32_t fillPixel_ = 0;
+
+    void writePendingFill() const;
 };
 
 }  // namespace gdi

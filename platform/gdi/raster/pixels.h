@@ -23,6 +23,9 @@ public:
     virtual uint32_t* bits() = 0;
     // Changes with every bits(); never the same for two different pixel stores.
     virtual uint64_t modificationKey() const = 0;
+    // Every pixel is about to be set through bits(): what they hold before
+    // need not be there.
+    virtual void wholeAboutToBeSet() {}
 
     const uint32_t* constRow(int y) const { return constBits() + static_cast<std::size_t>(y) * wordsPerLine(); }
 };

@@ -161,6 +161,9 @@ void RasterDevice::fillVisible(const PaintState& state, const raster::Box& box, 
 {
     const raster::Box visible = Intersect(box, visibleArea(state));
     if (visible.empty()) return;
+    if (visible.left == 0 && visible.top == 0 && visible.right == target_->width() &&
+        visible.bottom == target_->height())
+        target_->wholeAboutToBeSet();
     std::optional<raster::PixelPlane> plane;
     knownFill_.fill(visible, pixel, target_->modificationKey(), [&](const raster::Box& part) {
         if (!plane) plane = PlaneOf(*target_);
