@@ -48,4 +48,3 @@ std::error_code DrawVectorPicture(const ExportOptions& options, const char* path
     close(picture, error);
     return error;
 }
-

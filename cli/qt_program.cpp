@@ -3,6 +3,7 @@
 #include "cli/batch_document.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 #include <unistd.h>

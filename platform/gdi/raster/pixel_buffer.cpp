@@ -31,10 +31,10 @@ uint32_t* Allocate(std::size_t bytes)
 
 }  // namespace
 
-uint64_t NewModificationKey()
+uint64_t FirstModificationKey()
 {
-    static std::atomic<uint64_t> last{0};
-    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    static std::atomic<uint64_t> stores{0};
+    return (stores.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
 }
 
 std::shared_ptr<PixelBuffer> PixelBuffer::Make(int width, int height)
@@ -60,7 +60,7 @@ std::shared_ptr<PixelBuffer> PixelBuffer::Copy(const uint32_t* origin, int width
 
 PixelBuffer::PixelBuffer(Made, uint32_t* origin, int width, int height)
     : origin_(origin), width_(width), height_(height), wordsPerLine_(static_cast<std::size_t>(width)),
-      key_(NewModificationKey())
+      key_(FirstModificationKey())
 {
 }
 
@@ -70,7 +70,7 @@ void PixelBuffer::fill(uint32_t pixel)
 {
     pendingFill_ = true;
     fillPixel_ = pixel;
-    key_ = NewModificationKey();
+    ++key_;
 }
 
 void PixelBuffer::writePendingFill() const

@@ -48,7 +48,7 @@ public:
     uint32_t* bits() override
     {
         if (pendingFill_) writePendingFill();
-        key_ = NewModificationKey();
+        ++key_;  // a plain count: a drawing asks for the pixels millions of times
         return origin_;
     }
     uint64_t modificationKey() const override { return key_; }

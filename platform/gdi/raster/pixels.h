@@ -30,7 +30,8 @@ public:
     const uint32_t* constRow(int y) const { return constBits() + static_cast<std::size_t>(y) * wordsPerLine(); }
 };
 
-// A key no pixels held before: for stores that count their own.
-uint64_t NewModificationKey();
+// The first modification key of a new pixel store, which counts on from it
+// (its next 2^40 keys are its own): no two stores ever share a key.
+uint64_t FirstModificationKey();
 
 }  // namespace gdi
