@@ -15,14 +15,22 @@ public:
     // The image must be in QImage::Format_RGB32 and outlive this.
     explicit ImagePixels(QImage& image) : image_(image) {}
 
-    int width() const override { return image_.width(); }
-    int height() const override { return image_.height(); }
+    PixelSize size() const override
+    {
+        const QSize size = image_.size();
+        return PixelSize{size.width(), size.height()};
+    }
     std::size_t wordsPerLine() const override
     {
         return static_cast<std::size_t>(image_.bytesPerLine()) / sizeof(uint32_t);
     }
     const uint32_t* constBits() const override { return reinterpret_cast<const uint32_t*>(image_.constBits()); }
-    uint32_t* bits() override { return reinterpret_cast<uint32_t*>(image_.bits()); }
+    WritableRows rows() override
+    {
+        // bits() first: it may copy an image shared with a copy.
+        auto* origin = reinterpret_cast<uint32_t*>(image_.bits());
+        return WritableRows{origin, wordsPerLine()};
+    }
     uint64_t modificationKey() const override { return static_cast<uint64_t>(image_.cacheKey()); }
 
 private:

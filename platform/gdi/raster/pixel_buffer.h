@@ -37,19 +37,18 @@ public:
     PixelBuffer(const PixelBuffer&) = delete;
     PixelBuffer& operator=(const PixelBuffer&) = delete;
 
-    int width() const override { return width_; }
-    int height() const override { return height_; }
+    PixelSize size() const override { return PixelSize{width_, height_}; }
     std::size_t wordsPerLine() const override { return wordsPerLine_; }
     const uint32_t* constBits() const override
     {
         if (pendingFill_) writePendingFill();
         return origin_;
     }
-    uint32_t* bits() override
+    WritableRows rows() override
     {
         if (pendingFill_) writePendingFill();
         ++key_;  // a plain count: a drawing asks for the pixels millions of times
-        return origin_;
+        return WritableRows{origin_, wordsPerLine_};
     }
     uint64_t modificationKey() const override { return key_; }
     void wholeAboutToBeSet() override { pendingFill_ = false; }

@@ -10,23 +10,38 @@
 
 namespace gdi {
 
+struct PixelSize {
+    int width, height;
+};
+
+// Where rows of pixels are written: the first pixel, and the distance from
+// one row to the next, in pixels.
+struct WritableRows {
+    uint32_t* origin;
+    std::size_t wordsPerLine;
+};
+
+// Every drawing call asks for the size and most for the rows: each comes in
+// one call.
 class Pixels {
 public:
     virtual ~Pixels() = default;
 
-    virtual int width() const = 0;
-    virtual int height() const = 0;
+    virtual PixelSize size() const = 0;
     // The distance from one row to the next, in pixels.
     virtual std::size_t wordsPerLine() const = 0;
     virtual const uint32_t* constBits() const = 0;
     // For writing: the pixels get a new modification key.
-    virtual uint32_t* bits() = 0;
+    virtual WritableRows rows() = 0;
     // Changes with every bits(); never the same for two different pixel stores.
     virtual uint64_t modificationKey() const = 0;
     // Every pixel is about to be set through bits(): what they hold before
     // need not be there.
     virtual void wholeAboutToBeSet() {}
 
+    int width() const { return size().width; }
+    int height() const { return size().height; }
+    uint32_t* bits() { return rows().origin; }
     const uint32_t* constRow(int y) const { return constBits() + static_cast<std::size_t>(y) * wordsPerLine(); }
 };
 

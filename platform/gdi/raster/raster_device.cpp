@@ -20,9 +20,8 @@ raster::Box Intersect(const raster::Box& a, const raster::Box& b)
 
 raster::PixelPlane PlaneOf(Pixels& image)
 {
-    // bits() first: it may copy an image shared with a copy.
-    uint32_t* origin = image.bits();
-    return raster::PixelPlane(origin, image.wordsPerLine());
+    const WritableRows rows = image.rows();
+    return raster::PixelPlane(rows.origin, rows.wordsPerLine);
 }
 
 }  // namespace
@@ -100,7 +99,7 @@ bool RasterDevice::bitmapSelected(std::shared_ptr<PixelBuffer> bitmap)
 
 const raster::Box& RasterDevice::visibleArea(const PaintState& state) const
 {
-    const int width = target_->width(), height = target_->height();
+    const auto [width, height] = target_->size();  // one call into the pixels, not two
     if (visibleKnown_ && width == visibleWidth_ && height == visibleHeight_ && state.clip == visibleClip_)
         return visible_;
     visible_ = raster::Box{0, 0, width, height};
@@ -161,8 +160,7 @@ void RasterDevice::fillVisible(const PaintState& state, const raster::Box& box, 
 {
     const raster::Box visible = Intersect(box, visibleArea(state));
     if (visible.empty()) return;
-    if (visible.left == 0 && visible.top == 0 && visible.right == target_->width() &&
-        visible.bottom == target_->height())
+    if (visible.left == 0 && visible.top == 0 && visible.right == visibleWidth_ && visible.bottom == visibleHeight_)
         target_->wholeAboutToBeSet();
     std::optional<raster::PixelPlane> plane;
     knownFill_.fill(visible, pixel, target_->modificationKey(), [&](const raster::Box& part) {
@@ -309,8 +307,8 @@ DirectPixels RasterDevice::directPixels(const PaintState& state)
 {
     // bits() first: it may copy an image shared with a copy, and it changes
     // the image's modification key, so the known fill is forgotten.
-    uint32_t* origin = target_->bits();
-    return DirectPixels(origin, target_->wordsPerLine(), visibleArea(state));
+    const WritableRows rows = target_->rows();
+    return DirectPixels(rows.origin, rows.wordsPerLine, visibleArea(state));
 }
 
 std::optional<DirectPixels> DirectPixelsOf(HDC dc)
@@ -343,8 +341,7 @@ bool RasterDevice::blit(const PaintState& state, POINT destination, const Pixels
         from = before.data();
         fromStride = copiedWidth;
     }
-    uint32_t* const to = target_->bits();
-    const std::size_t toStride = target_->wordsPerLine();
+    const auto [to, toStride] = target_->rows();
     for (int y = visible.top; y < visible.bottom; ++y) {
         const auto row = static_cast<std::size_t>(y - visible.top);
         std::memcpy(to + static_cast<std::size_t>(y) * toStride + static_cast<std::size_t>(visible.left),
