@@ -1,7 +1,7 @@
 #pragma once
 // The 32-bit pixels a raster device draws into: a bitmap of the program
 // (PixelBuffer) or an image the window layer owns (its bridge wraps it).
-// Every write access goes through bits(), which gives the pixels a new
+// Every write access goes through rows(), which gives the pixels a new
 // modification key, so that what a device remembers of them (the known fill)
 // can never stand for pixels that changed since. Pure C++: no Qt.
 
@@ -33,9 +33,9 @@ public:
     virtual const uint32_t* constBits() const = 0;
     // For writing: the pixels get a new modification key.
     virtual WritableRows rows() = 0;
-    // Changes with every bits(); never the same for two different pixel stores.
+    // Changes with every rows(); never the same for two different pixel stores.
     virtual uint64_t modificationKey() const = 0;
-    // Every pixel is about to be set through bits(): what they hold before
+    // Every pixel is about to be set through rows(): what they held before
     // need not be there.
     virtual void wholeAboutToBeSet() {}
 
