@@ -155,12 +155,12 @@ void AddLine(BackToFrontColumns& band, const WalkedLine& line, bool rising)
     for (std::size_t i = first; i < end; ++i) {
         const POINT a = points[i];
         const POINT b = points[i + 1];
-        if (i + 1 < segments || line.jointAtEnd)
-            band.add(*line.joint, b.x + jointAtOrigin.left, b.y + jointAtOrigin.top);
         // Not even worked out where the later lines cover all it could reach.
         if (band.hidden(std::min(a.x, b.x) - reach, std::max(a.x, b.x) + reach, std::min(a.y, b.y) - reach,
                         std::max(a.y, b.y) + reach))
             continue;
+        if (i + 1 < segments || line.jointAtEnd)
+            band.add(*line.joint, b.x + jointAtOrigin.left, b.y + jointAtOrigin.top);
         if (const std::optional<SegmentOffsetPair> offset = ThickSegmentOffset(a.x, a.y, b.x, b.y, line.thickness))
             band.addPolygon(QuadrilateralCorners(a.x, a.y, b.x, b.y, *offset, *offset));
     }

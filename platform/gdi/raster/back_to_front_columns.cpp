@@ -37,6 +37,7 @@ void BackToFrontColumns::start(const DirectPixels& pixels, int left, int right)
     layer_.assign(columns * words_, 0);
     covered_.assign(columns * words_, 0);
     solid_.assign(columns, Solid{});
+    blockSolid_.assign((columns + kBlock - 1) / kBlock, Solid{});
     bandSolid_ = Solid{};
     touchedLeft_ = right_;
     touchedRight_ = left_;
@@ -49,10 +50,13 @@ bool BackToFrontColumns::hidden(int left, int right, int top, int bottom) const
     left = std::max(left, left_);
     right = std::min(right, right_);
     if (top >= bottom || left >= right) return true;
-    if (bandSolid_.top <= top && bottom <= bandSolid_.bottom) return true;
-    for (int x = left; x < right; ++x) {
-        const Solid& solid = solid_[static_cast<std::size_t>(x - left_)];
-        if (top < solid.top || bottom > solid.bottom) return false;
+    if (bandSolid_.holds(top, bottom)) return true;
+    // Block by block; column by column only in a block that does not hold it all.
+    for (int block = (left - left_) / kBlock; block <= (right - 1 - left_) / kBlock; ++block) {
+        if (blockSolid_[static_cast<std::size_t>(block)].holds(top, bottom)) continue;
+        const int end = std::min(right, left_ + (block + 1) * kBlock);
+        for (int x = std::max(left, left_ + block * kBlock); x < end; ++x)
+            if (!solid_[static_cast<std::size_t>(x - left_)].holds(top, bottom)) return false;
     }
     return true;
 }
@@ -148,11 +152,23 @@ void BackToFrontColumns::finishLayer(uint32_t pixel)
     }
     touchedLeft_ = right_;
     touchedRight_ = left_;
-    if (!grew) return;
+    if (grew) noteBlocks();
+}
+
+// The rows the runs of all columns of each block, and of the band, hold.
+void BackToFrontColumns::noteBlocks()
+{
+    const auto meet = [](Solid& common, const Solid& solid) {
+        common.top = std::max(common.top, solid.top);
+        common.bottom = std::min(common.bottom, solid.bottom);
+    };
     bandSolid_ = Solid{0, rows_};
-    for (const Solid& solid : solid_) {
-        bandSolid_.top = std::max(bandSolid_.top, solid.top);
-        bandSolid_.bottom = std::min(bandSolid_.bottom, solid.bottom);
+    for (std::size_t block = 0; block < blockSolid_.size(); ++block) {
+        Solid common{0, rows_};
+        const std::size_t end = std::min(solid_.size(), (block + 1) * kBlock);
+        for (std::size_t k = block * kBlock; k < end; ++k) meet(common, solid_[k]);
+        blockSolid_[block] = common;
+        meet(bandSolid_, common);
     }
 }
 

@@ -56,6 +56,7 @@ private:
     void setRows(uint64_t* words, int top, int bottom);
     class LayerRows;
     void noteSolid(int x);
+    void noteBlocks();
 
     const DirectPixels* pixels_ = nullptr;
     int left_ = 0, right_ = 0;
@@ -65,11 +66,15 @@ private:
     std::vector<uint64_t> layer_;
     std::vector<uint64_t> covered_;
     // Per column, one run of covered rows [top, bottom), the longest seen,
-    // for hidden(); and the rows every column of the band has covered.
+    // for hidden(); the rows every column of a block of kBlock columns has
+    // in its run, and those every column of the band has.
     struct Solid {
         int top = 0, bottom = 0;
+        bool holds(int rowTop, int rowBottom) const { return top <= rowTop && rowBottom <= bottom; }
     };
+    static constexpr int kBlock = 8;
     std::vector<Solid> solid_;
+    std::vector<Solid> blockSolid_;
     Solid bandSolid_;
     // The columns the layer has reached so far: [touchedLeft_, touchedRight_).
     int touchedLeft_ = 0, touchedRight_ = 0;
