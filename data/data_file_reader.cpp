@@ -72,28 +72,37 @@ DataFileReader::~DataFileReader()
     }
 }
 
+// Reads the next bytes of the file into `into`, the input ending at a
+// Ctrl+Z: how many, 0 at the end, -1 when the read failed.
+ssize_t DataFileReader::ReadFresh(char* into, size_t capacity)
+{
+    ssize_t count;
+    do {
+        count = ::read(fd_, into, capacity);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) {
+        Fail(LastSystemError());
+        return -1;
+    }
+    if (count == 0) {
+        endOfInput_ = true;
+        return 0;
+    }
+    if (auto* stop = static_cast<char*>(std::memchr(into, kEndOfFile, static_cast<size_t>(count)))) {
+        count = stop - into;
+        endOfInput_ = true;
+    }
+    return count;
+}
+
 bool DataFileReader::Refill()
 {
     std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
-    ssize_t count;
-    do {
-        count = ::read(fd_, buffer_.get() + end_, kBufferSize - end_);
-    } while (count < 0 && errno == EINTR);
-    if (count < 0) {
-        Fail(LastSystemError());
-        return false;
-    }
-    if (count == 0) {
-        endOfInput_ = true;
-        return true;
-    }
-    char* fresh = buffer_.get() + end_;
-    if (auto* stop = static_cast<char*>(std::memchr(fresh, kEndOfFile, static_cast<size_t>(count)))) {
-        count = stop - fresh;
-        endOfInput_ = true;
-    }
+    const ssize_t count = ReadFresh(buffer_.get() + end_, kBufferSize - end_);
+    if (count <= 0)
+        return count == 0;
     end_ += static_cast<size_t>(count);
     // The first read of a regular file brings at least its first 3 bytes.
     if (atStart_) {
@@ -130,6 +139,15 @@ size_t DataFileReader::ReadText(char* into, size_t capacity)
     size_t copied = 0;
     while (copied < capacity) {
         if (begin_ == end_) {
+            // Past the start (and its byte-order mark) a large request is
+            // read straight into place rather than through the buffer.
+            if (!atStart_ && !endOfInput_ && capacity - copied >= kBufferSize) {
+                const ssize_t count = ReadFresh(into + copied, capacity - copied);
+                if (count < 0)
+                    break;
+                copied += static_cast<size_t>(count);
+                continue;
+            }
             if (endOfInput_ || !Refill())
                 break;
             continue;

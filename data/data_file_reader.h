@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <sys/types.h>
 
 #include "platform/kernel/file_identity.h"
 
@@ -47,6 +48,7 @@ public:
 
 private:
     bool Refill();
+    ssize_t ReadFresh(char* into, size_t capacity);
     void Fail(std::error_code error);
     bool SkipByteOrderMark();
 
