@@ -5,6 +5,7 @@
 #include "platform/gdi/raster/back_to_front_runs.h"
 #include "platform/gdi/raster/direct_pixels.h"
 #include "platform/gdi/raster/shape_runs.h"
+#include "platform/kernel/parallel_work.h"
 #include "render/draw_context.h"
 #include "render/fast_drawing.h"
 #include "render/point_chart.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,36 +104,93 @@ bool RunsOf(gdi::raster::ShapeRuns& shapes, const gdi::PaintState& state, const 
     return shapes.ellipse(state, call.box, firstRow, lastRow, runs);
 }
 
-// The runs of the column's markers, painted under everything painted
-// since the painter started: last row first, each marker's runs last first.
-void PaintColumnUnder(const PlotLayout& plot, const DataColumn& column, int16_t c,
-                      const gdi::raster::Box& visible, gdi::raster::BackToFrontRuns& painter)
+// A band of pixel columns, painted by one thread: its own painter and its
+// own scratch runs.
+struct Band {
+    gdi::raster::Box area;
+    gdi::raster::BackToFrontRuns painter;
+    gdi::raster::ShapeRuns shapes;
+    std::vector<ColouredRun> stamp, inPlace;
+};
+
+// The rows [first, last) of the column whose markers can reach the band's
+// pixel columns: all of them unless the markers' places step left to right
+// without leaving 16 bits, so that each one lies within `reach` of its x.
+std::pair<int16_t, int16_t> RowsReaching(const PlotLayout& plot, const gdi::raster::Box& area, int reach)
+{
+    const int16_t rows = plot.rowCount;
+    const bool steps = plot.width >= 0 && plot.left - reach >= INT16_MIN && plot.left + plot.width + reach <= INT16_MAX;
+    if (!steps)
+        return {int16_t{0}, rows};
+    // The first row whose marker's x is at least `x`.
+    const auto firstAtOrRightOf = [&](int x) {
+        int low = 0, high = rows;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (PointRowX(plot, static_cast<int16_t>(middle)) < x) low = middle + 1; else high = middle;
+        }
+        return static_cast<int16_t>(low);
+    };
+    return {firstAtOrRightOf(area.left - reach), firstAtOrRightOf(area.right + reach)};
+}
+
+// The runs of the column's markers that reach the band, painted under
+// everything painted since the band's painter started: last row first,
+// each marker's runs last first.
+void PaintColumnUnder(const PlotLayout& plot, const DataColumn& column, int16_t c, Band& band)
 {
     const int16_t markerSize = MarkerSize(column.pointSize, plot.width);
+    const auto [firstRow, endRow] = RowsReaching(plot, band.area, markerSize / 2 + 2);
+    if (firstRow >= endRow)
+        return;
     gdi::PaintState state;
     state.pen = MarkerPen(markerSize);
     state.brush = LOGBRUSH{BS_SOLID, seriesColor(c), 0};
-    static gdi::raster::ShapeRuns shapes;  // keep their storage
-    static std::vector<ColouredRun> stamp, inPlace;
-    // The stamp: the first marker's form worked out at its own place, used
-    // for every marker of that form when movable.
-    const int16_t lastRow = static_cast<int16_t>(plot.rowCount - 1);
-    const MarkerCall model = MarkerAt(column.style, PointRowX(plot, lastRow), ValueToY(plot, column.values[lastRow]), markerSize);
+    // The stamp: one marker's form worked out at its own place, used for
+    // every marker of that form when movable.
+    const auto markerAt = [&](int16_t r) {
+        return MarkerAt(column.style, PointRowX(plot, r), ValueToY(plot, column.values[r]), markerSize);
+    };
+    const MarkerCall model = markerAt(static_cast<int16_t>(endRow - 1));
     const POINT modelAnchor = model.anchor();
-    const bool movable = RunsOf(shapes, state, model, INT32_MIN, INT32_MAX, stamp);
-    for (int16_t r = lastRow; r >= 0; --r) {
-        const MarkerCall call = MarkerAt(column.style, PointRowX(plot, r), ValueToY(plot, column.values[r]), markerSize);
+    const bool movable = RunsOf(band.shapes, state, model, INT32_MIN, INT32_MAX, band.stamp);
+    for (int16_t r = static_cast<int16_t>(endRow - 1); r >= firstRow; --r) {
+        const MarkerCall call = markerAt(r);
         if (movable && call.sameForm(model)) {
             const POINT anchor = call.anchor();
             const int dx = anchor.x - modelAnchor.x, dy = anchor.y - modelAnchor.y;
-            for (auto run = stamp.rbegin(); run != stamp.rend(); ++run)
-                painter.paintUnder(run->y + dy, run->x0 + dx, run->x1 + dx, run->pixel);
+            for (auto run = band.stamp.rbegin(); run != band.stamp.rend(); ++run)
+                band.painter.paintUnder(run->y + dy, run->x0 + dx, run->x1 + dx, run->pixel);
             continue;
         }
-        RunsOf(shapes, state, call, visible.top, visible.bottom - 1, inPlace);
-        for (auto run = inPlace.rbegin(); run != inPlace.rend(); ++run)
-            painter.paintUnder(run->y, run->x0, run->x1, run->pixel);
+        RunsOf(band.shapes, state, call, band.area.top, band.area.bottom - 1, band.inPlace);
+        for (auto run = band.inPlace.rbegin(); run != band.inPlace.rend(); ++run)
+            band.painter.paintUnder(run->y, run->x0, run->x1, run->pixel);
     }
+}
+
+// The locked columns' markers, last to first, in bands of pixel columns side
+// by side: each pixel still takes its writes in the calls' order.
+void PaintBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::span<const int16_t> columns,
+                      const gdi::DirectPixels& pixels)
+{
+    const gdi::raster::Box visible = pixels.visible();
+    constexpr int kNarrowestBand = 64;  // one word of a painter's cover
+    const int threads = FastDrawing.threads > 0 ? FastDrawing.threads : AvailableProcessors();
+    const int count = std::clamp((visible.right - visible.left) / kNarrowestBand, 1, std::max(threads, 1));
+    static std::vector<Band> bands;  // keep their storage
+    bands.resize(static_cast<std::size_t>(count));
+    const int width = std::max(visible.right - visible.left, 0);
+    for (int k = 0; k < count; ++k)
+        bands[static_cast<std::size_t>(k)].area = gdi::raster::Box{
+            visible.left + width * k / count, visible.top, visible.left + width * (k + 1) / count, visible.bottom};
+    RunInParallel(bands.size(), [&](std::size_t k) {
+        Band& band = bands[k];
+        const gdi::DirectPixels bandPixels(pixels.at(0, 0), pixels.wordsPerLine(), band.area);
+        band.painter.start(bandPixels);
+        for (auto c = columns.rbegin(); c != columns.rend(); ++c)
+            PaintColumnUnder(plot, table[static_cast<size_t>(*c)], *c, band);
+    });
 }
 
 // What the renderer leaves in the shared state after a column's last marker.
@@ -175,10 +234,7 @@ int16_t DrawPointColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table
             locked.push_back(c);
     }
     if (!DrawContext.abortDrawing && !locked.empty()) {
-        static gdi::raster::BackToFrontRuns painter;  // keeps its storage
-        painter.start(*pixels);
-        for (auto c = locked.rbegin(); c != locked.rend(); ++c)
-            PaintColumnUnder(plot, table[static_cast<size_t>(*c)], *c, pixels->visible(), painter);
+        PaintBackToFront(plot, table, locked, *pixels);
         const int16_t last = locked.back();
         LeaveStateOfLastMarker(plot, table[static_cast<size_t>(last)], last);
     }
