@@ -29,7 +29,7 @@ public:
     {
         std::memmove(buffer_.get(), buffer_.get() + handedOut_, carried_);
         const std::size_t wanted = capacity_ - carried_;
-        const std::size_t read = reader_.ReadText(buffer_.get() + carried_, wanted);
+        const std::size_t read = reader_.ReadText(buffer_.get() + carried_, wanted, LoaderThreadCount());
         const std::size_t filled = carried_ + read;
         if (filled == 0 || reader_.Error())
             return false;
