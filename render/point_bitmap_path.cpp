@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -61,7 +62,8 @@ struct MarkerCall {
     }
 };
 
-// The call the marker routine of `style` makes about (x, y).
+// The call the marker routine of `style` makes about (x, y), as the point
+// styles' table draws them (a style outside it as the first).
 MarkerCall MarkerAt(int16_t style, int16_t x, int16_t y, int16_t markerSize)
 {
     MarkerCall call;

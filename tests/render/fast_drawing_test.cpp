@@ -220,16 +220,21 @@ TEST_F(FastDrawingTest, MarkersThatWrapAreThoseTheCallsDraw)
 // A recording never takes a fast path: its content is the calls.
 TEST_F(FastDrawingTest, ARecordingHoldsTheSameCallsWithTheFastPathsOn)
 {
-    Load(Geometries()[1], Chart{ChartKind::Bar, 0});
-    auto record = [this](bool fast) {
-        FastDrawing.enabled = fast;
-        gdi::StampRepeatedShapes = fast;
-        SetPlot(layout, geometry_.plotLeft, 15, geometry_.plotRight, 185);
-        SetValueRange(layout, -40.0f, 90.0f);
-        DrawContext.recordingMetafile = 1;
-        return Recorded([] { RenderChart(layout, gridOptions, columns, RECT{0, 0, kCanvasWidth, kCanvasHeight}); });
-    };
-    EXPECT_EQ(record(true), record(false));
+    for (const Chart chart : {Chart{ChartKind::Bar, 0}, Chart{ChartKind::Point, 0}, Chart{ChartKind::Point, 3}}) {
+        SCOPED_TRACE(static_cast<int>(chart.kind));
+        Load(Geometries()[1], chart);
+        auto record = [this](bool fast) {
+            FastDrawing.enabled = fast;
+            gdi::StampRepeatedShapes = fast;
+            SetPlot(layout, geometry_.plotLeft, 15, geometry_.plotRight, 185);
+            SetValueRange(layout, -40.0f, 90.0f);
+            DrawContext.recordingMetafile = 1;
+            return Recorded([] { RenderChart(layout, gridOptions, columns, RECT{0, 0, kCanvasWidth, kCanvasHeight}); });
+        };
+        EXPECT_EQ(record(true), record(false));
+        ResetProgramState();
+        SetUp();
+    }
 }
 
 int polls = 0;
