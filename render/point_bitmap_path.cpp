@@ -178,7 +178,12 @@ void PaintBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::
 {
     const gdi::raster::Box visible = pixels.visible();
     constexpr int kNarrowestBand = 64;  // one word of a painter's cover
-    const int threads = FastDrawing.threads > 0 ? FastDrawing.threads : AvailableProcessors();
+    // Threads only where there is more to paint than starting them costs.
+    constexpr int64_t kFewestMarkersAThread = 1 << 15;
+    const int threads = FastDrawing.threads > 0
+                            ? FastDrawing.threads
+                            : static_cast<int>(std::min<int64_t>(AvailableProcessors(),
+                                                                 int64_t{plot.rowCount} * static_cast<int64_t>(columns.size()) / kFewestMarkersAThread));
     const int count = std::clamp((visible.right - visible.left) / kNarrowestBand, 1, std::max(threads, 1));
     static std::vector<Band> bands;  // keep their storage
     bands.resize(static_cast<std::size_t>(count));
