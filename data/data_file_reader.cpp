@@ -126,8 +126,10 @@ ssize_t DataFileReader::ReadFreshInParts(char* into, size_t capacity, int parts)
     };
     std::vector<Part> read;
     const size_t partBytes = capacity / static_cast<size_t>(parts);
-    for (int k = 0; k < parts; ++k)
-        read.push_back(Part{static_cast<size_t>(k) * partBytes, k + 1 == parts ? capacity - static_cast<size_t>(k) * partBytes : partBytes});
+    for (int k = 0; k < parts; ++k) {
+        const size_t from = static_cast<size_t>(k) * partBytes;
+        read.push_back(Part{from, k + 1 == parts ? capacity - from : partBytes});
+    }
     RunInParallel(read.size(), [&](std::size_t k) {
         Part& part = read[k];
         while (part.got < part.size) {

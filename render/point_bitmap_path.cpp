@@ -51,7 +51,9 @@ struct MarkerCall {
     {
         if (shape != other.shape || pointCount != other.pointCount) return false;
         if (shape != MarkerShape::Polygon) {
-            const auto size = [](const RECT& r) { return std::pair{std::abs(r.right - r.left), std::abs(r.bottom - r.top)}; };
+            const auto size = [](const RECT& r) {
+                return std::pair{std::abs(r.right - r.left), std::abs(r.bottom - r.top)};
+            };
             return size(box) == size(other.box);
         }
         const POINT a = anchor(), b = other.anchor();
@@ -121,7 +123,8 @@ struct Band {
 std::pair<int16_t, int16_t> RowsReaching(const PlotLayout& plot, const gdi::raster::Box& area, int reach)
 {
     const int16_t rows = plot.rowCount;
-    const bool steps = plot.width >= 0 && plot.left - reach >= INT16_MIN && plot.left + plot.width + reach <= INT16_MAX;
+    const bool steps =
+        plot.width >= 0 && plot.left - reach >= INT16_MIN && plot.left + plot.width + reach <= INT16_MAX;
     if (!steps)
         return {int16_t{0}, rows};
     // The first row whose marker's x is at least `x`.
@@ -180,10 +183,10 @@ void PaintBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::
     constexpr int kNarrowestBand = 64;  // one word of a painter's cover
     // Threads only where there is more to paint than starting them costs.
     constexpr int64_t kFewestMarkersAThread = 1 << 15;
+    const int64_t markers = int64_t{plot.rowCount} * static_cast<int64_t>(columns.size());
     const int threads = FastDrawing.threads > 0
                             ? FastDrawing.threads
-                            : static_cast<int>(std::min<int64_t>(AvailableProcessors(),
-                                                                 int64_t{plot.rowCount} * static_cast<int64_t>(columns.size()) / kFewestMarkersAThread));
+                            : static_cast<int>(std::min<int64_t>(AvailableProcessors(), markers / kFewestMarkersAThread));
     const int count = std::clamp((visible.right - visible.left) / kNarrowestBand, 1, std::max(threads, 1));
     static std::vector<Band> bands;  // keep their storage
     bands.resize(static_cast<std::size_t>(count));
