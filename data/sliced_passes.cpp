@@ -29,7 +29,7 @@ public:
     {
         std::memmove(buffer_.get(), buffer_.get() + handedOut_, carried_);
         const std::size_t wanted = capacity_ - carried_;
-        const std::size_t read = reader_.ReadText(buffer_.get() + carried_, wanted);
+        const std::size_t read = reader_.ReadText(buffer_.get() + carried_, wanted, LoaderThreadCount());
         const std::size_t filled = carried_ + read;
         if (filled == 0 || reader_.Error())
             return false;
@@ -165,7 +165,7 @@ int LoaderThreadCount()
 {
     if (LoaderThreads.threads > 0)
         return LoaderThreads.threads;
-    return ProcessorsAvailable();
+    return AvailableProcessors();
 }
 
 CountedRows CountRowsInSlices(DataFileReader& reader, int rowLimit)
@@ -185,7 +185,7 @@ CountedRows CountRowsInSlices(DataFileReader& reader, int rowLimit)
         const std::vector<std::string_view> slices = Slices(chunk, SliceCount(chunk));
         std::vector<SliceCountResult> counts(slices.size());
         const int limit = rowLimit - total.rows;
-        ForEachPart(slices.size(), [&](std::size_t k) { counts[k] = CountSlice(slices[k], limit); });
+        RunInParallel(slices.size(), [&](std::size_t k) { counts[k] = CountSlice(slices[k], limit); });
         for (std::size_t k = 0; k < slices.size() && total.rows < rowLimit; ++k) {
             // Only the rows up to the limit count, the slice's first ones.
             const bool past = counts[k].rows > rowLimit - total.rows;
@@ -210,7 +210,7 @@ int ParseRowsInSlices(DataFileReader& reader, std::span<DataColumn> document, in
         // the columns. The others wait for the rows before them.
         SliceRows first;
         std::vector<ParkedSlice> parked(slices.size());
-        ForEachPart(slices.size(), [&](std::size_t k) {
+        RunInParallel(slices.size(), [&](std::size_t k) {
             if (k == 0)
                 first = ParseIntoColumns(slices[0], document, stored, limit);
             else
@@ -229,7 +229,7 @@ int ParseRowsInSlices(DataFileReader& reader, std::span<DataColumn> document, in
             lines += rows.lines;
             stored += rows.stored;
         }
-        ForEachPart(slices.size(), [&](std::size_t k) {
+        RunInParallel(slices.size(), [&](std::size_t k) {
             if (starts[k] >= 0)
                 CopyParked(parked[k], document, starts[k]);
         });

@@ -12,12 +12,15 @@ struct FastDrawingSettings {
     // whole columns (at least one column a batch).
     int32_t barsPerBatch = 1 << 20;
     // The segments of thick simple lines painted back to front between two
-    // key-press polls, in whole columns (at least one column a batch).
+    // key-press polls, in whole columns likewise.
     int32_t lineSegmentsPerBatch = 1 << 20;
-    // The bands of pixel columns those lines are painted in, each on a
-    // thread of its own; 0: as many as there are processors to run them,
-    // with no band narrower than a few dozen columns.
-    int lineBands = 0;
+    // The point markers painted back to front between two polls, in whole
+    // columns likewise.
+    int32_t markersPerBatch = 1 << 20;
+    // The threads that paint a batch of markers or thick lines, each its
+    // own band of pixel columns: 0, one per processor the process may run
+    // on.
+    int threads = 0;
 };
 
 extern FastDrawingSettings FastDrawing;

@@ -105,14 +105,14 @@ void WalkLine(const PlotLayout& plot, WalkedLine& line)
 // The threads the lines are walked and painted on.
 int ThreadCount()
 {
-    return FastDrawing.lineBands > 0 ? FastDrawing.lineBands : ProcessorsAvailable();
+    return FastDrawing.threads > 0 ? FastDrawing.threads : AvailableProcessors();
 }
 
 // Walks the lines, a share of them on each thread.
 void WalkLines(const PlotLayout& plot, std::span<WalkedLine> lines)
 {
     const std::size_t parts = std::min(lines.size(), static_cast<std::size_t>(ThreadCount()));
-    ForEachPart(parts, [&](std::size_t part) {
+    RunInParallel(parts, [&](std::size_t part) {
         for (std::size_t k = part; k < lines.size(); k += parts)
             WalkLine(plot, lines[k]);
     });
@@ -168,8 +168,8 @@ void AddLine(BackToFrontColumns& band, const WalkedLine& line, bool rising)
 
 int BandCount(int columns)
 {
-    if (FastDrawing.lineBands > 0)
-        return std::min(FastDrawing.lineBands, columns);
+    if (FastDrawing.threads > 0)
+        return std::min(FastDrawing.threads, columns);
     return std::clamp(columns / kNarrowestBand, 1, ThreadCount());
 }
 
@@ -189,7 +189,7 @@ void PaintBackToFront(const PlotLayout& plot, std::span<const WalkedLine> lines)
     if (painters.size() < bands)
         painters.resize(bands);
     const bool rising = plot.width >= 0;
-    ForEachPart(bands, [&](std::size_t k) {
+    RunInParallel(bands, [&](std::size_t k) {
         BackToFrontColumns& band = painters[k];
         const auto edge = [&](std::size_t j) {
             return visible.left + static_cast<int>(static_cast<int64_t>(columns) * static_cast<int64_t>(j) /

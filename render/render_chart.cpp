@@ -9,6 +9,7 @@
 #include "render/grid_and_axes.h"
 #include "render/line_bitmap_path.h"
 #include "render/line_chart.h"
+#include "render/point_bitmap_path.h"
 #include "render/point_chart.h"
 
 namespace {
@@ -39,10 +40,12 @@ void RenderChart(PlotLayout& plot, const GridOptions& grid, std::span<DataColumn
     DrawGridAndAxes(plot, grid);
     // Each column is locked on its own: between two columns nothing is locked.
     for (int16_t c = 0; c < plot.columnCount && static_cast<size_t>(c) < table.size(); ++c) {
-        // Bars and thick lines into pixels: the fast paths draw them, from
-        // column c on.
+        // Bars, points and thick lines into pixels: the fast paths draw them,
+        // from column c on.
         if (FastDrawing.enabled) {
             int16_t next = DrawBarColumnsIntoPixels(plot, table, c);
+            if (next == c)
+                next = DrawPointColumnsIntoPixels(plot, table, c);
             if (next == c)
                 next = DrawLineColumnsIntoPixels(plot, table, c);
             if (next != c) {

@@ -3,9 +3,8 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <thread>
 
-int ProcessorsAvailable()
+int AvailableProcessors()
 {
     cpu_set_t allowed;
     if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0)

@@ -1,22 +1,20 @@
 #pragma once
-// Work split across the processors this process may run on: how many there
-// are, and running the parts of a piece of work on threads of their own.
+// Work split over the processors the process may run on: how many there
+// are, and running parts of a job side by side. Pure C++ and POSIX.
 
 #include <cstddef>
 #include <system_error>
 #include <thread>
 #include <vector>
 
-// The processors in the process's affinity mask (taskset narrows them), or
-// the machine's count when the mask cannot be read; at least 1.
-int ProcessorsAvailable();
+// The processors this process may run on (taskset narrows them): at least 1.
+int AvailableProcessors();
 
-// Runs work(k) for every part k below count and returns when all are done:
-// part 0 on the calling thread, each other part on a thread of its own, or
-// on the calling thread too when no thread can be started for it. The parts
-// must not share anything they write.
+// Runs work(k) for every part k below count, part 0 on this thread and each
+// other on a thread of its own; a part no thread can be started for runs
+// here too. Returns when every part is done.
 template <class Work>
-void ForEachPart(std::size_t count, Work&& work)
+void RunInParallel(std::size_t count, Work&& work)
 {
     std::vector<std::thread> helpers;
     helpers.reserve(count > 0 ? count - 1 : 0);
