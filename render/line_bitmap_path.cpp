@@ -24,8 +24,11 @@ namespace {
 using gdi::raster::BackToFrontColumns;
 using gdi::raster::ColumnStamp;
 
-// The narrowest band of pixel columns worth a thread of its own.
+// The narrowest band of pixel columns, and the fewest rows of a batch,
+// worth a thread of their own: a typical chart's few thousand segments are
+// drawn sooner than threads start.
 constexpr int kNarrowestBand = 48;
+constexpr int64_t kFewestRowsAThread = 20000;
 
 bool IsLineColumn(const DataColumn& column)
 {
@@ -79,6 +82,7 @@ struct WalkedLine {
     uint32_t pixel = 0;
     const ColumnStamp* joint = nullptr;
     const float* values = nullptr;
+    int32_t rows = 0;
     std::vector<POINT> points;  // the joined points, in row order
     bool jointAtEnd = false;    // the last segment is not the line's last row's, so it has a joint
     bool fits = false;          // every shape's y keeps to 16 bits
@@ -102,16 +106,21 @@ void WalkLine(const PlotLayout& plot, WalkedLine& line)
     line.fits = line.points.empty() || FitsSixteenBits(lowest->y, highest->y, line.thickness);
 }
 
-// The threads the lines are walked and painted on.
-int ThreadCount()
+// The threads a batch of lines is walked and painted on.
+int ThreadCount(std::span<const WalkedLine> lines)
 {
-    return FastDrawing.threads > 0 ? FastDrawing.threads : AvailableProcessors();
+    if (FastDrawing.threads > 0)
+        return FastDrawing.threads;
+    int64_t rows = 0;
+    for (const WalkedLine& line : lines)
+        rows += line.rows;
+    return static_cast<int>(std::clamp<int64_t>(rows / kFewestRowsAThread, 1, AvailableProcessors()));
 }
 
 // Walks the lines, a share of them on each thread.
 void WalkLines(const PlotLayout& plot, std::span<WalkedLine> lines)
 {
-    const std::size_t parts = std::min(lines.size(), static_cast<std::size_t>(ThreadCount()));
+    const std::size_t parts = std::min(lines.size(), static_cast<std::size_t>(ThreadCount(lines)));
     RunInParallel(parts, [&](std::size_t part) {
         for (std::size_t k = part; k < lines.size(); k += parts)
             WalkLine(plot, lines[k]);
@@ -166,11 +175,11 @@ void AddLine(BackToFrontColumns& band, const WalkedLine& line, bool rising)
     }
 }
 
-int BandCount(int columns)
+int BandCount(int columns, std::span<const WalkedLine> lines)
 {
     if (FastDrawing.threads > 0)
         return std::min(FastDrawing.threads, columns);
-    return std::clamp(columns / kNarrowestBand, 1, ThreadCount());
+    return std::clamp(columns / kNarrowestBand, 1, ThreadCount(lines));
 }
 
 // Paints the batch's lines last to first, each pixel once, in bands of
@@ -184,7 +193,7 @@ void PaintBackToFront(const PlotLayout& plot, std::span<const WalkedLine> lines)
     const int columns = visible.right - visible.left;
     if (columns <= 0 || visible.bottom <= visible.top)
         return;
-    const auto bands = static_cast<std::size_t>(BandCount(columns));
+    const auto bands = static_cast<std::size_t>(BandCount(columns, lines));
     static std::vector<BackToFrontColumns> painters;  // keep their storage
     if (painters.size() < bands)
         painters.resize(bands);
@@ -246,6 +255,7 @@ int16_t DrawLineBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t fir
         line.pixel = gdi::PixelOf(seriesColor(c));
         line.joint = JointStamp(thickness);
         line.values = column.values;
+        line.rows = plot.rowCount;
     }
     WalkLines(plot, std::span<WalkedLine>(lines.data(), count));
     // Runs of lines painted back to front; a line whose shapes wrap round
