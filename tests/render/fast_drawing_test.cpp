@@ -464,6 +464,7 @@ TEST_P(CutLineDrawing, IsThePrefixTheCallsLeaveAtTheSameRow)
     keyAfterPolls = cut.referencePolls;
     const QImage reference = Draw(false);
     FastDrawing.lineSegmentsPerBatch = cut.perBatch;
+    FastDrawing.threads = 2;
     DrawContext.abortDrawing = 0;
     polls = 0;
     keyAfterPolls = cut.fastPolls;
