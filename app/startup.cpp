@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "document/color_schemes.h"
-#include "print/print_job.h"
+#include "print/print_settings.h"
 #include "platform/kernel/private_profile.h"
 #include "render/draw_context.h"
 
@@ -43,9 +43,9 @@ void SetWindowCreationDefaults()
 
 int LoadStartupSettings()
 {
-    int result = LoadColorSchemes(schemeCount, SchemeTable);
-    // Both options from one read of the file.
-    const PrivateProfileSnapshot settings = PrivateProfileSnapshot::Read(kSettingsFileName);
+    // The schemes and both options from one reading of the file.
+    PrivateProfileSnapshot settings = PrivateProfileSnapshot::Read(kSettingsFileName);
+    const int result = LoadColorSchemes(schemeCount, SchemeTable, settings);
     copyMetafile = static_cast<int16_t>(settings.GetInt("Options", "ClipboardCopyMetafile", 1));
     copyBitmap = static_cast<int16_t>(settings.GetInt("Options", "ClipboardCopyBitmap", 1));
     return result;

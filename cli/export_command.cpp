@@ -4,11 +4,11 @@
 #include "bars/bar_chart.h"
 #include "cli/batch_document.h"
 #include "cli/export_options.h"
+#include "cli/picture_writing.h"
 #include "document/color_schemes.h"
 #include "document/column_blocks.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/pdf/pdf_picture.h"
 #include "platform/gdi/picture_files.h"
 #include "platform/gdi/svg/svg_picture.h"
 #include "platform/kernel/atomic_file.h"
@@ -18,7 +18,6 @@
 #include "render/render_chart.h"
 #include "render/line_chart.h"
 #include "render/point_chart.h"
-#include "platform/user/batch_application.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -68,8 +67,6 @@ void ApplyToEveryColumn(const ExportOptions& options)
     currentScheme = options.scheme;
 }
 
-RECT ClientRect(const ExportOptions& options) { return RECT{0, 0, options.width, options.height}; }
-
 std::string Reason(const std::string& path, int error) { return path + ": " + std::strerror(error ? error : EIO); }
 
 // The bitmap drawing of the clipboard copy, at the client size.
@@ -84,22 +81,6 @@ std::string ExportBitmap(const ExportOptions& options, const std::string& path)
     return error ? Reason(path, ErrnoOf(error)) : "";
 }
 
-// Writes the picture into a temporary file beside path (or beside the file
-// its links lead to), as it is drawn, and renames it over path once
-// complete; on failure path is as it was. write(temporary) gives the error
-// that stopped it, none when it succeeded.
-template <class Write>
-std::string WriteThroughTemporaryFile(const std::string& path, Write write)
-{
-    AtomicFileReplacement file(path);
-    std::error_code error = file.error();
-    if (!error)
-        error = write(file.temporaryPath().c_str());
-    if (!error)
-        error = file.commit();
-    return error ? path + ": " + error.message() : "";
-}
-
 // The metafile drawing of the clipboard copy, recorded straight into the
 // file (a chart of millions of bars never sits in memory).
 std::string ExportWmf(const ExportOptions& options, const std::string& path)
@@ -110,24 +91,6 @@ std::string ExportWmf(const ExportOptions& options, const std::string& path)
         DeleteMetaFile(metafile);  // the file stays
         return error;
     });
-}
-
-// The metafile drawing played straight into a vector picture: the same
-// shapes the clipboard's recording holds, written as they are drawn.
-// create(path, error) and close(dc, error) say why they failed.
-template <class Create, class Close>
-std::error_code DrawVectorPicture(const ExportOptions& options, const char* path, Create create, Close close)
-{
-    std::error_code error;
-    HDC picture = create(path, error);
-    if (!picture)
-        return error;
-    DrawContext.hdc = picture;
-    DrawContext.recordingMetafile = 1;
-    RenderChart(layout, gridOptions, columns, ClientRect(options));
-    DrawContext.recordingMetafile = 0;
-    close(picture, error);
-    return error;
 }
 
 std::string ExportSvg(const ExportOptions& options, const std::string& path)
@@ -142,38 +105,26 @@ std::string ExportSvg(const ExportOptions& options, const std::string& path)
     });
 }
 
-std::string ExportPdf(const ExportOptions& options, const std::string& path)
-{
-    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
-        return DrawVectorPicture(
-            options, temporary,
-            [&](const char* file, std::error_code& error) {
-                return CreatePdfFileDC(file, options.width, options.height, "Vantrel! - Chart", error);
-            },
-            [](HDC dc, std::error_code& error) { return ClosePdfDC(dc, error); });
-    });
-}
-
 // Writes the picture into the file; "" or why it failed, after "path: ".
-std::string ExportPicture(const ExportOptions& options, const std::string& path)
+std::string ExportPicture(const ExportOptions& options, const std::string& path, PdfWriter writePdf)
 {
     switch (*options.format) {
     case PictureFormat::Png: return ExportBitmap(options, path);
     case PictureFormat::Wmf: return ExportWmf(options, path);
     case PictureFormat::Svg: return ExportSvg(options, path);
-    case PictureFormat::Pdf: return ExportPdf(options, path);
+    case PictureFormat::Pdf: return writePdf ? writePdf(options, path) : Reason(path, ENOTSUP);
     }
     return "";
 }
 
 // The picture into OUT; for "-" into a temporary file first, then onto
 // standard output, so that a failed drawing sends nothing down the pipe.
-std::string WritePicture(const ExportOptions& options)
+std::string WritePicture(const ExportOptions& options, PdfWriter writePdf)
 {
-    if (options.output != "-") return ExportPicture(options, options.output);
+    if (options.output != "-") return ExportPicture(options, options.output, writePdf);
     TemporaryFile picture("picture");
     if (picture.path().empty()) return "a temporary file for standard output: " + picture.error().message();
-    if (std::string error = ExportPicture(options, picture.path()); !error.empty()) {
+    if (std::string error = ExportPicture(options, picture.path(), writePdf); !error.empty()) {
         // Named as the user named it.
         return "standard output" + error.substr(picture.path().size());
     }
@@ -204,12 +155,9 @@ std::string CheckAgainstDocument(const ExportOptions& options)
     return "";
 }
 
-// Whether the picture is painted by Qt, which wants an application object.
-bool PaintedByQt(PictureFormat format) { return format == PictureFormat::Pdf; }
-
 }  // namespace
 
-int RunExportCommand(std::span<char* const> arguments, BatchApplication& application)
+int RunExportCommand(std::span<char* const> arguments, PdfWriter writePdf)
 {
     ExportOptions options;
     if (std::string error = ParseExportOptions(arguments, options); !error.empty())
@@ -228,10 +176,15 @@ int RunExportCommand(std::span<char* const> arguments, BatchApplication& applica
         status = ReportBatchFailure(kBatchUsageError, refusal);
     } else {
         ApplyToEveryColumn(options);
-        if (PaintedByQt(*options.format)) application.start();
-        if (std::string error = WritePicture(options); !error.empty())
+        if (std::string error = WritePicture(options, writePdf); !error.empty())
             status = ReportBatchFailure(kBatchFailure, error);
     }
     FreeColumns(layout, columns);
     return status;
+}
+
+bool ExportsPdf(std::span<char* const> arguments)
+{
+    ExportOptions options;
+    return ParseExportOptions(arguments, options).empty() && options.format == PictureFormat::Pdf;
 }

@@ -7,7 +7,6 @@
 #include "print/print_messages.h"
 
 #include <array>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -15,29 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kLowestScale = 5;  // the print dialog's "Scale (5% - 100%)"
-constexpr int kHighestScale = 100;
-
-constexpr std::array<CommandOption<PrintOptions>, 2> kPrintOptions{{
-    {"--scale", "P", "P percent of the printable area, 5 to 100 (default 95)",
-     [](std::string_view value, PrintOptions& options) -> std::string {
-         // A whole number: the dialog's reading of any text, cut to its
-         // range, is the window's way, not a command line's.
-         int percent = 0;
-         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), percent);
-         if (error != std::errc{} || end != value.data() + value.size() || percent < kLowestScale ||
-             percent > kHighestScale)
-             return InvalidValue("--scale", value, "a whole number from 5 to 100");
-         options.scalePercent = static_cast<int16_t>(percent);
-         return "";
-     }},
-    {"--no-center", "", "at the printer's printing offset, not centred",
-     [](std::string_view, PrintOptions& options) -> std::string {
-         options.centered = 0;
-         return "";
-     }},
-}};
 
 // The first line of one of the job's messages, without its full stop: the
 // rest speaks of dialogs and a control panel the command line has not got.
@@ -91,8 +67,6 @@ private:
 };
 
 }  // namespace
-
-std::span<const CommandOption<PrintOptions>> PrintOptionTable() { return kPrintOptions; }
 
 int RunPrintCommand(std::span<char* const> arguments)
 {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "cli/command_options.h"
+#include "cli/print_options.h"
 
-#include <cstdint>
 #include <span>
-#include <string>
 
 // `vantrel --print [--scale P] [--no-center] FILE`: prints FILE ("-":
 // standard input) on the default printer as the print command does after
@@ -16,11 +14,3 @@
 // printer; 1 when the data file cannot be loaded or the job failed or was
 // cancelled; 2 for bad options.
 int RunPrintCommand(std::span<char* const> arguments);
-
-struct PrintOptions {
-    int16_t scalePercent = 95;
-    int16_t centered = 1;
-};
-
-// The options of --print, as --help lists them.
-std::span<const CommandOption<PrintOptions>> PrintOptionTable();

@@ -3,13 +3,12 @@
 
 #include "cli/vantrel_commands.h"
 
-#include "app/window_program.h"
 #include "cli/batch_document.h"
 #include "cli/export_command.h"
 #include "cli/export_options.h"
 #include "cli/info_command.h"
-#include "cli/print_command.h"
-#include "platform/user/batch_application.h"
+#include "cli/print_options.h"
+#include "cli/qt_program.h"
 
 #include <array>
 #include <cstdio>
@@ -18,30 +17,35 @@
 
 namespace {
 
-using Arguments = std::span<char* const>;  // those after the command's name
+// One run of the command line: the command's own arguments and the whole.
+struct Invocation {
+    std::span<char* const> arguments;  // those after the command's name
+    int argc;
+    char** argv;
+    const QtCommands* qt;  // none in the batch program
+};
 
-int RunInfo(Arguments arguments, char*)
+int RunInfo(const Invocation& run)
 {
-    if (arguments.size() != 1) return ReportUsageError("--info takes exactly one FILE");
-    return RunInfoCommand(arguments[0]);
+    if (run.arguments.size() != 1) return ReportUsageError("--info takes exactly one FILE");
+    return RunInfoCommand(run.arguments[0]);
 }
 
-int RunExport(Arguments arguments, char* programName)
+int RunExport(const Invocation& run)
 {
-    BatchApplication application(programName);
-    return RunExportCommand(arguments, application);
+    if (!run.qt && ExportsPdf(run.arguments)) return RunQtProgram(run.argv);
+    return RunExportCommand(run.arguments, run.qt ? run.qt->writePdf : nullptr);
 }
 
-int RunPrint(Arguments arguments, char* programName)
+int RunPrint(const Invocation& run)
 {
-    BatchApplication application(programName);
-    application.start();  // printers paint through Qt
-    return RunPrintCommand(arguments);
+    if (!run.qt) return RunQtProgram(run.argv);
+    return run.qt->runPrint(run.arguments, run.argv[0]);
 }
 
-int PrintHelp(Arguments, char*);
+int PrintHelp(const Invocation&);
 
-int PrintVersion(Arguments, char*)
+int PrintVersion(const Invocation&)
 {
     std::printf("vantrel %s\n", VANTREL_VERSION);
     return 0;
@@ -53,7 +57,7 @@ struct Command {
     std::string_view usage;      // what follows "vantrel" in the usage lines; empty: not listed there
     std::string_view valueName;  // as the command's help row shows it
     std::string_view help;
-    int (*run)(Arguments arguments, char* programName);
+    int (*run)(const Invocation& run);
 };
 
 constexpr std::array<Command, 6> kCommands{{
@@ -67,7 +71,7 @@ constexpr std::array<Command, 6> kCommands{{
     {"--version", "", "", "show the version and exit", PrintVersion},
 }};
 
-int PrintHelp(Arguments, char*)
+int PrintHelp(const Invocation&)
 {
     std::printf("Usage: vantrel [FILE.DAT...]\n");
     for (const Command& command : kCommands)
@@ -92,17 +96,19 @@ int PrintHelp(Arguments, char*)
 
 }  // namespace
 
-int RunVantrel(int argc, char** argv)
+int RunVantrel(int argc, char** argv, const QtCommands* qt)
 {
     // No option: the window program, with the data files named.
-    if (argc < 2 || !std::string_view(argv[1]).starts_with("-"))
-        return RunWindowProgram(argc, argv);
-    const std::string_view option = argv[1];
-    if (option == "--") {
+    const bool window = argc < 2 || !std::string_view(argv[1]).starts_with("-") || std::string_view(argv[1]) == "--";
+    if (window && !qt) return RunQtProgram(argv);
+    if (window && argc >= 2 && std::string_view(argv[1]) == "--") {
         argv[1] = argv[0];  // the files after "--" may look like options
-        return RunWindowProgram(argc - 1, argv + 1);
+        return qt->runWindow(argc - 1, argv + 1);
     }
+    if (window) return qt->runWindow(argc, argv);
+    const std::string_view option = argv[1];
     for (const Command& command : kCommands)
-        if (command.name == option) return command.run(Arguments(argv + 2, static_cast<size_t>(argc - 2)), argv[0]);
+        if (command.name == option)
+            return command.run(Invocation{std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)), argc, argv, qt});
     return ReportUsageError("unknown option: " + std::string(option));
 }

@@ -3,4 +3,17 @@
 // data files named, else --info, --export, --print, --help or --version.
 // Returns the exit status: 0 done, 1 failed, 2 bad arguments.
 
-int RunVantrel(int argc, char** argv);
+#include "cli/export_command.h"
+
+#include <span>
+
+// What only the Qt-linked program does: the window, printing, PDF pictures.
+struct QtCommands {
+    int (*runWindow)(int argc, char** argv);
+    int (*runPrint)(std::span<char* const> arguments, char* programName);
+    PdfWriter writePdf;
+};
+
+// Without Qt commands (the batch program), a command line that needs them
+// is handed over whole to the Qt-linked program (see qt_program.h).
+int RunVantrel(int argc, char** argv, const QtCommands* qt);

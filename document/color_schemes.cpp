@@ -148,6 +148,11 @@ int ParseColorToken(std::span<char> token, COLORREF& color)
 int LoadColorSchemes(int16_t& count, std::span<ColorScheme, kMaxSchemes> table)
 {
     PrivateProfileSnapshot settings = PrivateProfileSnapshot::Read(kSettingsFileName);
+    return LoadColorSchemes(count, table, settings);
+}
+
+int LoadColorSchemes(int16_t& count, std::span<ColorScheme, kMaxSchemes> table, PrivateProfileSnapshot& settings)
+{
     std::error_code problem = settings.error();
     // Seeding reads the file again under the lock: another instance may have
     // seeded it, or written other keys, since.

@@ -5,6 +5,7 @@
 // holds no first scheme, the ten built-in schemes are written there first.
 
 #include "platform/gdi/colorref.h"
+#include "platform/kernel/private_profile.h"
 
 #include <array>
 #include <cstdint>
@@ -58,6 +59,9 @@ int ParseColorToken(std::span<char> token, COLORREF& color);
 // reason in settingsFileProblem: the schemes then come from the built-ins
 // in memory (with any the file gave), and the file is not written in this run.
 int LoadColorSchemes(int16_t& count, std::span<ColorScheme, kMaxSchemes> table);
+// The same from a reading of the settings file the caller made, which
+// seeding brings up to date: start-up reads its other settings from it too.
+int LoadColorSchemes(int16_t& count, std::span<ColorScheme, kMaxSchemes> table, PrivateProfileSnapshot& settings);
 
 // Why the settings file is not used in this run ("<path>: <reason>"), empty
 // while it is. Whoever would write the file leaves it alone while this is set.

@@ -18,17 +18,6 @@
 #include <string>
 #include <string_view>
 
-int16_t printScalePercent = 95;
-int16_t printCentered = 1;
-int16_t printCancelled = 0;
-
-void ResetPrintSettings()
-{
-    printScalePercent = 95;
-    printCentered = 1;
-    printCancelled = 0;
-}
-
 namespace {
 
 // The dialog of the job that runs, for the abort procedure.

@@ -5,15 +5,9 @@
 
 #include "platform/gdi/gdi_types.h"
 #include "print/print_presenters.h"
+#include "print/print_settings.h"
 
 #include <cstdint>
-
-extern int16_t printScalePercent;  // 5..100 as the print dialog stores it; 95 at start
-extern int16_t printCentered;      // 1: centre on the page; 0: at the printing offset
-extern int16_t printCancelled;     // 1 once the user cancelled the running job
-
-// The three settings as at program start.
-void ResetPrintSettings();
 
 // The printer of the platform settings' "device" entry, or none (also for an
 // entry longer than its 79 characters, which is refused rather than cut).

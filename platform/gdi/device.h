@@ -12,9 +12,10 @@
 #include "platform/gdi/gdi_types.h"
 #include "platform/gdi/objects/paint_state.h"
 
-class QImage;
-
 namespace gdi {
+
+class Pixels;
+class PixelBuffer;
 
 // Every SelectObject and SelectClipRgn call, with the handle (so that a
 // recorder can tell objects apart) and a copy of what it describes, and
@@ -42,9 +43,9 @@ public:
     virtual SelectionListener* selectionListener() { return nullptr; }
 
     // Memory devices take a bitmap; others refuse it.
-    virtual bool bitmapSelected(std::shared_ptr<QImage>) { return false; }
+    virtual bool bitmapSelected(std::shared_ptr<PixelBuffer>) { return false; }
     // The pixels a BitBlt from this device copies, if it has any.
-    virtual const QImage* pixels() const { return nullptr; }
+    virtual const Pixels* pixels() const { return nullptr; }
 
     virtual void windowExtSet(POINT) {}
     virtual void moveTo(POINT) {}
@@ -58,7 +59,7 @@ public:
     // Copies `width` x `height` pixels of `source` from (sourceX, sourceY),
     // cut to the clip; the caller has already cut the size to what the
     // source holds.
-    virtual bool blit(const PaintState& state, POINT destination, const QImage& source, int sourceX,
+    virtual bool blit(const PaintState& state, POINT destination, const Pixels& source, int sourceX,
                       int sourceY, int width, int height) = 0;
 };
 

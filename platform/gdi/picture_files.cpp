@@ -1,7 +1,8 @@
 #include "platform/gdi/picture_files.h"
 
 #include "platform/gdi/png/png_encoder.h"
-#include "platform/gdi/qt_bridge.h"
+#include "platform/gdi/objects/object_table.h"
+#include "platform/gdi/raster/pixel_buffer.h"
 #include "platform/kernel/atomic_file.h"
 
 #include <cerrno>
@@ -10,13 +11,11 @@
 
 std::string BitmapPngBytes(HBITMAP bitmap)
 {
-    // Bitmaps hold RGB32 pixels; constBits() reads them without a copy.
-    QImage image = GetBitmapImage(bitmap);
-    if (image.isNull()) return {};
-    if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
-    return gdi::png::EncodePng(gdi::png::PixelRows{reinterpret_cast<const uint32_t*>(image.constBits()),
-                                                   image.width(), image.height(),
-                                                   static_cast<std::size_t>(image.bytesPerLine()) / 4});
+    const auto* object = gdi::Objects().findAs<gdi::BitmapObject>(bitmap);
+    if (!object) return {};
+    const gdi::PixelBuffer& pixels = *object->pixels;
+    return gdi::png::EncodePng(
+        gdi::png::PixelRows{pixels.constBits(), pixels.width(), pixels.height(), pixels.wordsPerLine()});
 }
 
 bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& path, std::error_code& error)

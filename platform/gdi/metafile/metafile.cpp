@@ -8,7 +8,7 @@
 #include <fstream>
 #include <type_traits>
 
-#include <QImage>
+#include "platform/gdi/raster/pixel_buffer.h"
 
 #include "platform/gdi/objects/device_context.h"
 #include "platform/gdi/metafile/metafile_codec.h"

@@ -36,7 +36,7 @@ public:
     void polygon(const PaintState&, std::span<const POINT> points) override;
     void polyline(const PaintState&, std::span<const POINT> points) override;
     // A recording holds no bitmaps: BitBlt into it fails.
-    bool blit(const PaintState&, POINT, const QImage&, int, int, int, int) override { return false; }
+    bool blit(const PaintState&, POINT, const Pixels&, int, int, int, int) override { return false; }
 
     // Adds the end record, fills in the header and hands over the recording;
     // nothing when the drawing did not fit the sink's limit or a write

@@ -1,6 +1,6 @@
 #include "platform/gdi/objects/device_context.h"
 
-#include <QImage>
+#include "platform/gdi/raster/pixel_buffer.h"
 
 #include "platform/gdi/objects/object_table.h"
 #include "platform/gdi/objects/stock_objects.h"
@@ -36,7 +36,7 @@ HBRUSH DeviceContext::selectBrush(HBRUSH handle, const LOGBRUSH& description)
     return previous;
 }
 
-std::optional<HBITMAP> DeviceContext::selectBitmap(HBITMAP handle, std::shared_ptr<QImage> pixels)
+std::optional<HBITMAP> DeviceContext::selectBitmap(HBITMAP handle, std::shared_ptr<PixelBuffer> pixels)
 {
     if (!device_->bitmapSelected(std::move(pixels))) return std::nullopt;
     const HBITMAP previous = bitmap_ ? bitmap_ : PlaceholderBitmap();

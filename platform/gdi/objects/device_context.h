@@ -36,7 +36,7 @@ public:
     HPEN selectPen(HPEN handle, const LOGPEN& description);
     HBRUSH selectBrush(HBRUSH handle, const LOGBRUSH& description);
     // Nothing: a device that takes no bitmaps.
-    std::optional<HBITMAP> selectBitmap(HBITMAP handle, std::shared_ptr<QImage> pixels);
+    std::optional<HBITMAP> selectBitmap(HBITMAP handle, std::shared_ptr<PixelBuffer> pixels);
     void selectClip(HRGN handle, const std::optional<RECT>& box);
 
     const SelectedObjects& selected() const { return selected_; }
@@ -56,13 +56,13 @@ public:
 
     // Keeps the image an image device draws into alive as long as the
     // context, beside its other owner.
-    void shareTarget(std::shared_ptr<const QImage> image) { sharedTarget_ = std::move(image); }
+    void shareTarget(std::shared_ptr<const void> image) { sharedTarget_ = std::move(image); }
 
 private:
     DeviceKind kind_;
     std::unique_ptr<Device> device_;
     SelectionListener* listener_;  // the device's, if it listens
-    std::shared_ptr<const QImage> sharedTarget_;
+    std::shared_ptr<const void> sharedTarget_;
     SelectedObjects selected_;
     HBITMAP bitmap_;
     POINT position_;

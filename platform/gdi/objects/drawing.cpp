@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include <QImage>
+#include "platform/gdi/raster/pixel_buffer.h"
 
 #include "platform/gdi/objects/device_context.h"
 #include "platform/gdi/gdi.h"
@@ -94,7 +94,7 @@ bool BitBlt(HDC destination, int16_t x, int16_t y, int16_t width, int16_t height
     gdi::DeviceContext* target = Find(destination);
     gdi::DeviceContext* from = Find(source);
     if (!target || !from || rasterOperation != SRCCOPY) return false;
-    const QImage* pixels = from->device().pixels();
+    const gdi::Pixels* pixels = from->device().pixels();
     if (!pixels || width <= 0 || height <= 0 || sourceX < 0 || sourceY < 0) return false;
     // Never more than the source bitmap holds.
     const int copiedWidth = std::min<int>(width, pixels->width() - sourceX);

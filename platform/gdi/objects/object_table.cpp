@@ -1,6 +1,6 @@
 #include "platform/gdi/objects/object_table.h"
 
-#include <QImage>
+#include "platform/gdi/raster/pixel_buffer.h"
 
 #include "platform/gdi/objects/stock_objects.h"
 

@@ -11,9 +11,9 @@
 #include "platform/gdi/metafile/metafile_records.h"
 #include "platform/kernel/handle_table.h"
 
-class QImage;
-
 namespace gdi {
+
+class PixelBuffer;
 
 struct PenObject {
     LOGPEN description;
@@ -28,7 +28,7 @@ struct RegionObject {
 // Shared so that a memory device context can keep drawing into a bitmap the
 // program has deleted while it was still selected.
 struct BitmapObject {
-    std::shared_ptr<QImage> pixels;
+    std::shared_ptr<PixelBuffer> pixels;
 };
 struct MetafileObject {
     std::shared_ptr<const wmf::Recording> recording;

@@ -1,7 +1,7 @@
 // GetStockObject, the Create calls, SelectObject, SelectClipRgn and
 // DeleteObject.
 
-#include <QImage>
+#include "platform/gdi/raster/pixel_buffer.h"
 
 #include "platform/gdi/objects/device_context.h"
 #include "platform/gdi/gdi.h"

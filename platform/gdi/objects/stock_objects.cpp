@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include <QImage>
+#include "platform/gdi/raster/pixel_buffer.h"
 
 #include "platform/gdi/objects/object_table.h"
 
@@ -34,7 +34,7 @@ constexpr uint16_t kPlaceholderBitmapHandle = kStockEntries.size() + 1;
 void AddStockObjects(ObjectTable& table)
 {
     for (const StockEntry& entry : kStockEntries) table.addStock(entry.make());
-    auto placeholder = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
+    std::shared_ptr<PixelBuffer> placeholder = PixelBuffer::Make(1, 1);
     placeholder->fill(0xFFFFFFFFu);
     table.addStock(BitmapObject{std::move(placeholder)});
 }

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include <QImage>
+#include "platform/gdi/raster/pixels.h"
 
 #include "platform/gdi/objects/device_context.h"
 #include "platform/gdi/printer.h"
@@ -70,7 +70,7 @@ int16_t GetDeviceCaps(HDC dc, int16_t index)
         }
     }
     gdi::DeviceContext* context = gdi::DeviceContexts().find(dc);
-    const QImage* pixels = context ? context->device().pixels() : nullptr;
+    const gdi::Pixels* pixels = context ? context->device().pixels() : nullptr;
     if (!pixels)
         return 0;
     if (index == HORZRES)

@@ -171,7 +171,7 @@ void PrinterDevice::polyline(const PaintState& state, std::span<const POINT> poi
         page_->polyline(onPage(state), points);
 }
 
-bool PrinterDevice::blit(const PaintState& state, POINT destination, const QImage& source, int sourceX,
+bool PrinterDevice::blit(const PaintState& state, POINT destination, const Pixels& source, int sourceX,
                          int sourceY, int width, int height)
 {
     return acceptDrawing() && page_->blit(onPage(state), destination, source, sourceX, sourceY, width, height);

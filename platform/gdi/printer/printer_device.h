@@ -44,7 +44,7 @@ public:
     void ellipse(const PaintState& state, const RECT& box) override;
     void polygon(const PaintState& state, std::span<const POINT> points) override;
     void polyline(const PaintState& state, std::span<const POINT> points) override;
-    bool blit(const PaintState& state, POINT destination, const QImage& source, int sourceX, int sourceY,
+    bool blit(const PaintState& state, POINT destination, const Pixels& source, int sourceX, int sourceY,
               int width, int height) override;
 
 private:

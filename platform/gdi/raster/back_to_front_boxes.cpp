@@ -14,32 +14,37 @@ void BackToFrontBoxes::start(const DirectPixels& pixels, int boundary)
     coveredBottom_.assign(width, boundary);
 }
 
-void BackToFrontBoxes::paintColumn(int x, const Box& box, uint32_t fill, uint32_t frame, int top, int bottom)
+void BackToFrontBoxes::paintColumns(int left, int right, const Box& box, uint32_t fill, uint32_t frame, int top,
+                                    int bottom)
 {
-    const bool framed = frame != fill;
-    // A box of two pixels or less across either way is all frame.
-    const bool edge = framed && (box.right - box.left <= 2 || box.bottom - box.top <= 2 || x == box.left ||
-                                 x == box.right - 1);
-    paintRows(x, box.top, std::min(box.bottom, top), box, fill, frame, edge);
-    paintRows(x, std::max(box.top, bottom), box.bottom, box, fill, frame, edge);
+    paintRows(left, right, box.top, std::min(box.bottom, top), box, fill, frame);
+    paintRows(left, right, std::max(box.top, bottom), box.bottom, box, fill, frame);
 }
 
-// Rows [top, bottom) of pixel column x, a part of `box`: all `frame` down an
-// edge column, else `fill` with `frame` on the box's first and last row.
-void BackToFrontBoxes::paintRows(int x, int top, int bottom, const Box& box, uint32_t fill, uint32_t frame,
-                                 bool edge)
+// Rows [top, bottom) of pixel columns [left, right), a part of `box`: `fill`
+// inside, `frame` on the box's border pixels when it differs (a box of two
+// pixels or less across either way is all frame).
+void BackToFrontBoxes::paintRows(int left, int right, int top, int bottom, const Box& box, uint32_t fill,
+                                 uint32_t frame)
 {
     const Box& visible = pixels_->visible();
     top = std::max(top, visible.top);
     bottom = std::min(bottom, visible.bottom);
-    if (top >= bottom) return;
-    const std::size_t stride = pixels_->wordsPerLine();
-    uint32_t* pixel = pixels_->at(x, top);
-    const uint32_t color = edge ? frame : fill;
-    for (int y = top; y < bottom; ++y, pixel += stride) *pixel = color;
-    if (edge || frame == fill) return;
-    if (box.top >= top && box.top < bottom) *pixels_->at(x, box.top) = frame;
-    if (box.bottom - 1 >= top && box.bottom - 1 < bottom) *pixels_->at(x, box.bottom - 1) = frame;
+    if (top >= bottom || left >= right) return;
+    const bool framed = frame != fill;
+    const bool allFrame = framed && (box.right - box.left <= 2 || box.bottom - box.top <= 2);
+    const auto count = static_cast<std::size_t>(right - left);
+    for (int y = top; y < bottom; ++y) {
+        uint32_t* row = pixels_->at(left, y);
+        if (allFrame || (framed && (y == box.top || y == box.bottom - 1))) {
+            std::fill_n(row, count, frame);
+            continue;
+        }
+        std::fill_n(row, count, fill);
+        if (!framed) continue;
+        if (box.left >= left && box.left < right) row[box.left - left] = frame;
+        if (box.right - 1 >= left && box.right - 1 < right) row[box.right - 1 - left] = frame;
+    }
 }
 
 }  // namespace gdi::raster

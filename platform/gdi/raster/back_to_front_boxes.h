@@ -33,20 +33,35 @@ public:
         if (box.empty()) return;
         const int first = std::max(box.left, visibleLeft_);
         const int last = std::min(box.right, visibleRight_);
-        for (int x = first; x < last; ++x) {
+        for (int x = first; x < last;) {
             const auto k = static_cast<std::size_t>(x - visibleLeft_);
             const int top = coveredTop_[k], bottom = coveredBottom_[k];
-            if (box.top >= top && box.bottom <= bottom) continue;  // hidden here
-            paintColumn(x, box, fill, frame, top, bottom);
-            coveredTop_[k] = std::min(top, box.top);
-            coveredBottom_[k] = std::max(bottom, box.bottom);
+            if (box.top >= top && box.bottom <= bottom) {  // hidden here
+                ++x;
+                continue;
+            }
+            // The columns beside it that later boxes cover alike take the
+            // same rows: painted together, row by row.
+            int end = x + 1;
+            while (end < last && coveredTop_[k + static_cast<std::size_t>(end - x)] == top &&
+                   coveredBottom_[k + static_cast<std::size_t>(end - x)] == bottom)
+                ++end;
+            paintColumns(x, end, box, fill, frame, top, bottom);
+            std::fill(coveredTop_.begin() + static_cast<std::ptrdiff_t>(k),
+                      coveredTop_.begin() + static_cast<std::ptrdiff_t>(k) + (end - x), std::min(top, box.top));
+            std::fill(coveredBottom_.begin() + static_cast<std::ptrdiff_t>(k),
+                      coveredBottom_.begin() + static_cast<std::ptrdiff_t>(k) + (end - x),
+                      std::max(bottom, box.bottom));
+            x = end;
         }
     }
 
 private:
-    // The rows of `box` in pixel column x outside the covered [top, bottom).
-    void paintColumn(int x, const Box& box, uint32_t fill, uint32_t frame, int top, int bottom);
-    void paintRows(int x, int top, int bottom, const Box& box, uint32_t fill, uint32_t frame, bool edge);
+    // The rows of `box` in pixel columns [left, right) outside the rows
+    // [top, bottom) that later boxes cover there.
+    void paintColumns(int left, int right, const Box& box, uint32_t fill, uint32_t frame, int top, int bottom);
+    // Rows [top, bottom) of those columns, each row with one store run.
+    void paintRows(int left, int right, int top, int bottom, const Box& box, uint32_t fill, uint32_t frame);
 
     const DirectPixels* pixels_ = nullptr;
     int visibleLeft_ = 0;

@@ -4,8 +4,6 @@
 #include <cstring>
 #include <optional>
 
-#include <QImage>
-
 #include "platform/gdi/objects/device_context.h"
 #include "platform/gdi/raster/direct_pixels.h"
 #include "platform/gdi/raster/pixel_plane.h"
@@ -20,11 +18,10 @@ raster::Box Intersect(const raster::Box& a, const raster::Box& b)
                        std::min(a.bottom, b.bottom)};
 }
 
-raster::PixelPlane PlaneOf(QImage& image)
+raster::PixelPlane PlaneOf(Pixels& image)
 {
-    // bits() first: it may copy an image shared with a copy.
-    auto* origin = reinterpret_cast<uint32_t*>(image.bits());
-    return raster::PixelPlane(origin, static_cast<std::size_t>(image.bytesPerLine()) / sizeof(uint32_t));
+    const WritableRows rows = image.rows();
+    return raster::PixelPlane(rows.origin, rows.wordsPerLine);
 }
 
 }  // namespace
@@ -34,7 +31,7 @@ raster::PixelPlane PlaneOf(QImage& image)
 // shared with a copy, which a shape that draws nothing need not do).
 class RasterDevice::PixelSink final : public raster::SpanSink {
 public:
-    PixelSink(QImage& image, const raster::Box& visible, COLORREF color)
+    PixelSink(Pixels& image, const raster::Box& visible, COLORREF color)
         : image_(image), visible_(visible), pixel_(PixelOf(color))
     {
         firstRow = visible.top;
@@ -61,7 +58,7 @@ public:
     }
 
 private:
-    QImage& image_;
+    Pixels& image_;
     raster::Box visible_;
     uint32_t pixel_;
     std::optional<raster::PixelPlane> plane_;
@@ -81,16 +78,19 @@ private:
 
 bool StampRepeatedShapes = true;
 
-RasterDevice::RasterDevice(std::shared_ptr<QImage> bitmap)
-    : ownedTarget_(std::move(bitmap)), target_(ownedTarget_.get())
+RasterDevice::RasterDevice(std::shared_ptr<PixelBuffer> bitmap)
+    : ownedTarget_(std::move(bitmap)), target_(ownedTarget_.get()), takesBitmaps_(true)
 {
 }
 
-RasterDevice::RasterDevice(QImage* image) : target_(image) {}
-
-bool RasterDevice::bitmapSelected(std::shared_ptr<QImage> bitmap)
+RasterDevice::RasterDevice(std::unique_ptr<Pixels> image)
+    : ownedTarget_(std::move(image)), target_(ownedTarget_.get()), takesBitmaps_(false)
 {
-    if (!ownedTarget_ || !bitmap) return false;  // an image device keeps its image
+}
+
+bool RasterDevice::bitmapSelected(std::shared_ptr<PixelBuffer> bitmap)
+{
+    if (!takesBitmaps_ || !bitmap) return false;  // an image device keeps its image
     ownedTarget_ = std::move(bitmap);
     target_ = ownedTarget_.get();
     visibleKnown_ = false;
@@ -99,8 +99,7 @@ bool RasterDevice::bitmapSelected(std::shared_ptr<QImage> bitmap)
 
 const raster::Box& RasterDevice::visibleArea(const PaintState& state) const
 {
-    const QSize size = target_->size();  // one call into the image, not two
-    const int width = size.width(), height = size.height();
+    const auto [width, height] = target_->size();  // one call into the pixels, not two
     if (visibleKnown_ && width == visibleWidth_ && height == visibleHeight_ && state.clip == visibleClip_)
         return visible_;
     visible_ = raster::Box{0, 0, width, height};
@@ -161,12 +160,14 @@ void RasterDevice::fillVisible(const PaintState& state, const raster::Box& box, 
 {
     const raster::Box visible = Intersect(box, visibleArea(state));
     if (visible.empty()) return;
+    if (visible.left == 0 && visible.top == 0 && visible.right == visibleWidth_ && visible.bottom == visibleHeight_)
+        target_->wholeAboutToBeSet();
     std::optional<raster::PixelPlane> plane;
-    knownFill_.fill(visible, pixel, target_->cacheKey(), [&](const raster::Box& part) {
+    knownFill_.fill(visible, pixel, target_->modificationKey(), [&](const raster::Box& part) {
         if (!plane) plane = PlaneOf(*target_);
         plane->fill(part, pixel);
     });
-    knownFill_.fillDone(target_->cacheKey());
+    knownFill_.fillDone(target_->modificationKey());
 }
 
 void RasterDevice::ellipseInto(const PaintState& state, const raster::Box& box, raster::SpanSink& fill,
@@ -306,9 +307,8 @@ DirectPixels RasterDevice::directPixels(const PaintState& state)
 {
     // bits() first: it may copy an image shared with a copy, and it changes
     // the image's modification key, so the known fill is forgotten.
-    auto* origin = reinterpret_cast<uint32_t*>(target_->bits());
-    return DirectPixels(origin, static_cast<std::size_t>(target_->bytesPerLine()) / sizeof(uint32_t),
-                        visibleArea(state));
+    const WritableRows rows = target_->rows();
+    return DirectPixels(rows.origin, rows.wordsPerLine, visibleArea(state));
 }
 
 std::optional<DirectPixels> DirectPixelsOf(HDC dc)
@@ -319,22 +319,33 @@ std::optional<DirectPixels> DirectPixelsOf(HDC dc)
     return raster->directPixels(context->paint());
 }
 
-bool RasterDevice::blit(const PaintState& state, POINT destination, const QImage& source, int sourceX,
+bool RasterDevice::blit(const PaintState& state, POINT destination, const Pixels& source, int sourceX,
                         int sourceY, int width, int height)
 {
-    // A shallow copy: when source and target are the same image, the first
-    // write below detaches the target and the copy keeps the old pixels.
-    const QImage sourcePixels = source.convertToFormat(QImage::Format_RGB32);
     const raster::Box visible = Intersect(
         visibleArea(state), raster::Box{destination.x, destination.y, destination.x + width,
                                    destination.y + height});
     if (visible.empty()) return true;
+    const auto copiedWidth = static_cast<std::size_t>(visible.right - visible.left);
+    const int firstRow = visible.top - destination.y + sourceY;
+    const int firstColumn = visible.left - destination.x + sourceX;
+    const uint32_t* from = source.constRow(firstRow) + firstColumn;
+    std::size_t fromStride = source.wordsPerLine();
+    // From the pixels it writes to: the rows as they were before the copy.
+    std::vector<uint32_t> before;
+    if (source.constBits() == target_->constBits()) {
+        const auto rows = static_cast<std::size_t>(visible.bottom - visible.top);
+        before.resize(copiedWidth * rows);
+        for (std::size_t row = 0; row < rows; ++row)
+            std::memcpy(before.data() + row * copiedWidth, from + row * fromStride, sizeof(uint32_t) * copiedWidth);
+        from = before.data();
+        fromStride = copiedWidth;
+    }
+    const auto [to, toStride] = target_->rows();
     for (int y = visible.top; y < visible.bottom; ++y) {
-        const auto* from = reinterpret_cast<const uint32_t*>(
-                               sourcePixels.constScanLine(y - destination.y + sourceY)) +
-                           (visible.left - destination.x + sourceX);
-        auto* to = reinterpret_cast<uint32_t*>(target_->scanLine(y)) + visible.left;
-        std::memcpy(to, from, sizeof(uint32_t) * static_cast<std::size_t>(visible.right - visible.left));
+        const auto row = static_cast<std::size_t>(y - visible.top);
+        std::memcpy(to + static_cast<std::size_t>(y) * toStride + static_cast<std::size_t>(visible.left),
+                    from + row * fromStride, sizeof(uint32_t) * copiedWidth);
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/gdi/device.h"
 #include "platform/gdi/raster/direct_pixels.h"
 #include "platform/gdi/raster/known_fill.h"
+#include "platform/gdi/raster/pixel_buffer.h"
 #include "platform/gdi/raster/span_rasterizer.h"
 
 namespace gdi {
@@ -23,19 +24,19 @@ extern bool StampRepeatedShapes;
 class RasterDevice final : public Device {
 public:
     // A memory device: draws into whichever bitmap is selected.
-    explicit RasterDevice(std::shared_ptr<QImage> bitmap);
-    // Draws into an image owned elsewhere, which must outlive the device.
-    explicit RasterDevice(QImage* image);
+    explicit RasterDevice(std::shared_ptr<PixelBuffer> bitmap);
+    // Draws into pixels of the window layer's (an image it owns), for good.
+    explicit RasterDevice(std::unique_ptr<Pixels> image);
 
-    bool bitmapSelected(std::shared_ptr<QImage> bitmap) override;
-    const QImage* pixels() const override { return target_; }
+    bool bitmapSelected(std::shared_ptr<PixelBuffer> bitmap) override;
+    const Pixels* pixels() const override { return target_; }
 
     void lineTo(const PaintState& state, POINT from, POINT to) override;
     void rectangle(const PaintState& state, const RECT& box) override;
     void ellipse(const PaintState& state, const RECT& box) override;
     void polygon(const PaintState& state, std::span<const POINT> points) override;
     void polyline(const PaintState& state, std::span<const POINT> points) override;
-    bool blit(const PaintState& state, POINT destination, const QImage& source, int sourceX, int sourceY,
+    bool blit(const PaintState& state, POINT destination, const Pixels& source, int sourceX, int sourceY,
               int width, int height) override;
 
     // The target's pixels and its area visible through the state's clip,
@@ -78,8 +79,9 @@ private:
     void fillVisible(const PaintState& state, const raster::Box& box, uint32_t pixel);
     void strokeSegment(const PaintState& state, POINT from, POINT to, raster::SpanSink& sink);
 
-    std::shared_ptr<QImage> ownedTarget_;
-    QImage* target_ = nullptr;
+    std::shared_ptr<Pixels> ownedTarget_;
+    Pixels* target_ = nullptr;
+    bool takesBitmaps_;  // a memory device
     // The visible area last worked out, for this clip and target size.
     mutable raster::Box visible_;
     mutable std::optional<RECT> visibleClip_;

@@ -31,7 +31,7 @@ public:
     void polygon(const PaintState& state, std::span<const POINT> points) override;
     void polyline(const PaintState& state, std::span<const POINT> points) override;
     // Pictures of the program hold no bitmaps: refused.
-    bool blit(const PaintState&, POINT, const QImage&, int, int, int, int) override { return false; }
+    bool blit(const PaintState&, POINT, const Pixels&, int, int, int, int) override { return false; }
 
     // Ends the picture (and closes a sink of its own); false when a write
     // failed. Later calls give the same answer.

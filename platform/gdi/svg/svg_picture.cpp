@@ -7,34 +7,9 @@
 #include "platform/gdi/objects/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
-#include "platform/gdi/qt_bridge.h"
 #include "platform/gdi/svg/svg_device.h"
 
 namespace {
-
-class QByteArraySink final : public gdi::ByteSink {
-public:
-    explicit QByteArraySink(QByteArray& bytes) : bytes_(bytes) {}
-    bool write(std::string_view bytes) override
-    {
-        bytes_.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
-        return true;
-    }
-
-private:
-    QByteArray& bytes_;
-};
-
-// Counts the bytes, keeps none.
-class CountingSink final : public gdi::ByteSink {
-public:
-    bool write(std::string_view bytes) override
-    {
-        count += bytes.size();
-        return true;
-    }
-    std::size_t count = 0;
-};
 
 bool ValidSize(int16_t width, int16_t height) { return width > 0 && height > 0; }
 
@@ -97,18 +72,4 @@ bool WriteMetaFileSvg(HMETAFILE metafile, gdi::ByteSink& sink, POINT fallbackSiz
     if (!dc) return false;
     const bool played = PlayMetaFile(dc, metafile);
     return CloseSvgDC(dc) && played;
-}
-
-// Played twice: once to learn the size, so that the bytes are held once in
-// a block of exactly that size (a growing block may take twice as much).
-QByteArray RenderMetaFileToSvg(HMETAFILE metafile, QSize fallbackSize)
-{
-    const POINT fallback{static_cast<int16_t>(fallbackSize.width()), static_cast<int16_t>(fallbackSize.height())};
-    CountingSink counter;
-    if (!WriteMetaFileSvg(metafile, counter, fallback) || counter.count > std::size_t{INT32_MAX})
-        return QByteArray();
-    QByteArray svg;
-    svg.reserve(static_cast<qsizetype>(counter.count));
-    QByteArraySink sink(svg);
-    return WriteMetaFileSvg(metafile, sink, fallback) ? svg : QByteArray();
 }

@@ -7,6 +7,7 @@
 
 #include "platform/gdi/objects/device_context.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/bridge/image_pixels.h"
 #include "platform/gdi/qt_bridge.h"
 
 namespace gdi {
@@ -146,11 +147,12 @@ void VectorDevice::polyline(const PaintState& state, std::span<const POINT> poin
     strokeLine(state, points, Qt::RoundJoin);
 }
 
-bool VectorDevice::blit(const PaintState& state, POINT destination, const QImage& source, int sourceX,
+bool VectorDevice::blit(const PaintState& state, POINT destination, const Pixels& source, int sourceX,
                         int sourceY, int width, int height)
 {
     useClip(state.clip);
-    painter_->drawImage(QPointF(destination.x, destination.y), source, QRectF(sourceX, sourceY, width, height));
+    painter_->drawImage(QPointF(destination.x, destination.y), ImageOf(source),
+                        QRectF(sourceX, sourceY, width, height));
     return true;
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+// How the export writes its pictures, for each of the formats: into a
+// temporary file renamed over the output once complete, and vector pictures
+// drawn straight into their device context.
+
+#include "cli/export_options.h"
+#include "document/document.h"
+#include "platform/gdi/gdi.h"
+#include "platform/kernel/atomic_file.h"
+#include "render/draw_context.h"
+#include "render/render_chart.h"
+
+#include <string>
+#include <system_error>
+
+inline RECT ClientRect(const ExportOptions& options) { return RECT{0, 0, options.width, options.height}; }
+
+// Writes the picture into a temporary file beside path (or beside the file
+// its links lead to), as it is drawn, and renames it over path once
+// complete; on failure path is as it was. write(temporary) gives the error
+// that stopped it, none when it succeeded.
+template <class Write>
+std::string WriteThroughTemporaryFile(const std::string& path, Write write)
+{
+    AtomicFileReplacement file(path);
+    std::error_code error = file.error();
+    if (!error)
+        error = write(file.temporaryPath().c_str());
+    if (!error)
+        error = file.commit();
+    return error ? path + ": " + error.message() : "";
+}
+
+// The metafile drawing played straight into a vector picture: the same
+// shapes the clipboard's recording holds, written as they are drawn.
+// create(path, error) and close(dc, error) say why they failed.
+template <class Create, class Close>
+std::error_code DrawVectorPicture(const ExportOptions& options, const char* path, Create create, Close close)
+{
+    std::error_code error;
+    HDC picture = create(path, error);
+    if (!picture)
+        return error;
+    DrawContext.hdc = picture;
+    DrawContext.recordingMetafile = 1;
+    RenderChart(layout, gridOptions, columns, ClientRect(options));
+    DrawContext.recordingMetafile = 0;
+    close(picture, error);
+    return error;
+}

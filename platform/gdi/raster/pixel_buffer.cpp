@@ -1,0 +1,82 @@
+#include "platform/gdi/raster/pixel_buffer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#include <sys/mman.h>
+
+namespace gdi {
+
+namespace {
+
+// A transparent huge page on x86-64 and most other 64-bit systems.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+// Memory for `bytes`: a large block aligned to whole huge pages and marked
+// for them (a system that has them only on request, or not at all, still
+// gives ordinary pages); a small one from the heap. nullptr when there is none.
+uint32_t* Allocate(std::size_t bytes)
+{
+    if (bytes < kHugePage) return static_cast<uint32_t*>(std::malloc(std::max<std::size_t>(bytes, 1)));
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = nullptr;
+    if (::posix_memalign(&memory, kHugePage, rounded) != 0) return nullptr;
+#ifdef MADV_HUGEPAGE
+    ::madvise(memory, rounded, MADV_HUGEPAGE);  // a hint: a refusal changes nothing
+#endif
+    return static_cast<uint32_t*>(memory);
+}
+
+}  // namespace
+
+uint64_t FirstModificationKey()
+{
+    static std::atomic<uint64_t> stores{0};
+    return (stores.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
+}
+
+std::shared_ptr<PixelBuffer> PixelBuffer::Make(int width, int height)
+{
+    if (width <= 0 || height <= 0) return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(uint32_t);
+    uint32_t* origin = Allocate(bytes);
+    if (!origin) return nullptr;
+    return std::make_shared<PixelBuffer>(Made{}, origin, width, height);
+}
+
+std::shared_ptr<PixelBuffer> PixelBuffer::Copy(const uint32_t* origin, int width, int height,
+                                               std::size_t wordsPerLine)
+{
+    std::shared_ptr<PixelBuffer> copy = Make(width, height);
+    if (!copy) return nullptr;
+    uint32_t* to = copy->bits();
+    for (int y = 0; y < height; ++y)
+        std::memcpy(to + static_cast<std::size_t>(y) * copy->wordsPerLine(),
+                    origin + static_cast<std::size_t>(y) * wordsPerLine, sizeof(uint32_t) * static_cast<std::size_t>(width));
+    return copy;
+}
+
+PixelBuffer::PixelBuffer(Made, uint32_t* origin, int width, int height)
+    : origin_(origin), width_(width), height_(height), wordsPerLine_(static_cast<std::size_t>(width)),
+      key_(FirstModificationKey())
+{
+}
+
+PixelBuffer::~PixelBuffer() { std::free(origin_); }
+
+void PixelBuffer::fill(uint32_t pixel)
+{
+    pendingFill_ = true;
+    fillPixel_ = pixel;
+    ++key_;
+}
+
+void PixelBuffer::writePendingFill() const
+{
+    pendingFill_ = false;
+    std::fill_n(origin_, wordsPerLine_ * static_cast<std::size_t>(height_), fillPixel_);
+}
+
+}  // namespace gdi
