@@ -29,14 +29,23 @@ RECT RectangleOf(FillCorners ordered)
                 static_cast<int16_t>(ordered.bottom + 1)};
 }
 
+// The box of a Rectangle call, its corners in order.
+gdi::raster::Box BoxOf(const RECT& box)
+{
+    return gdi::raster::OrderedBox(box.left, box.top, box.right, box.bottom);
+}
+
+gdi::raster::Box Intersection(const gdi::raster::Box& a, const gdi::raster::Box& b)
+{
+    return gdi::raster::Box{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                            std::min(a.bottom, b.bottom)};
+}
+
 // The pixels that Rectangle(box) with no pen sets on a raster device.
 gdi::raster::Box FilledPixels(const RECT& box, const gdi::raster::Box& visible)
 {
-    const gdi::raster::Box ordered = gdi::raster::OrderedBox(box.left, box.top, box.right, box.bottom);
-    if (ordered.empty())
-        return {};
-    return gdi::raster::Box{std::max(ordered.left, visible.left), std::max(ordered.top, visible.top),
-                            std::min(ordered.right, visible.right), std::min(ordered.bottom, visible.bottom)};
+    const gdi::raster::Box ordered = BoxOf(box);
+    return ordered.empty() ? gdi::raster::Box{} : Intersection(ordered, visible);
 }
 
 void FillPart(const gdi::DirectPixels& pixels, const gdi::raster::Box& part, uint32_t pixel)
@@ -67,12 +76,12 @@ void FillOutside(const gdi::DirectPixels& pixels, const gdi::raster::Box& outer,
 // Makes and selects a solid brush of the colour and no pen, calls fill with
 // them, and leaves the context as it was.
 template <class Fill>
-void WithSolidBrush(COLORREF color, Fill&& fill)
+bool WithSolidBrush(COLORREF color, Fill&& fill)
 {
     LOGBRUSH solid{BS_SOLID, color, 0};
     HBRUSH brush = CreateBrushIndirect(solid);
     if (!brush)
-        return;
+        return false;
     HDC hdc = DrawContext.hdc;
     HBRUSH previousBrush = SelectObject(hdc, brush);
     HGDIOBJ previousPen = SelectObject(hdc, GetStockObject(NULL_PEN));
@@ -82,28 +91,42 @@ void WithSolidBrush(COLORREF color, Fill&& fill)
         SelectObject(hdc, previousPen);
     }
     DeleteObject(brush);
+    return true;
 }
 
 }  // namespace
 
-void FillRectColor(int16_t left, int16_t top, int16_t right, int16_t bottom, COLORREF color)
+bool FillRectColor(int16_t left, int16_t top, int16_t right, int16_t bottom, COLORREF color)
 {
     const RECT box = RectangleOf(Ordered({left, top, right, bottom}));
-    WithSolidBrush(color, [&](HDC hdc) { Rectangle(hdc, box.left, box.top, box.right, box.bottom); });
+    return WithSolidBrush(color, [&](HDC hdc) { Rectangle(hdc, box.left, box.top, box.right, box.bottom); });
 }
 
-void FillRectColorAround(FillCorners outer, FillCorners inner, COLORREF color)
+void FillRectColorAndInside(FillCorners outer, COLORREF outerColor, FillCorners inner, COLORREF innerColor)
 {
     const RECT outerBox = RectangleOf(Ordered(outer));
-    WithSolidBrush(color, [&](HDC hdc) {
+    const RECT innerBox = RectangleOf(Ordered(inner));
+    bool outsideOnly = false;
+    WithSolidBrush(outerColor, [&](HDC hdc) {
+        // The outer fill and the inner one together set every visible pixel
+        // of the outer box.
         const std::optional<gdi::DirectPixels> pixels =
-            FastDrawing.enabled ? gdi::DirectPixelsOf(hdc) : std::nullopt;
+            FastDrawing.enabled ? gdi::DirectPixelsToCover(hdc, BoxOf(outerBox)) : std::nullopt;
         if (!pixels) {
             Rectangle(hdc, outerBox.left, outerBox.top, outerBox.right, outerBox.bottom);
             return;
         }
         const gdi::raster::Box& visible = pixels->visible();
-        FillOutside(*pixels, FilledPixels(outerBox, visible), FilledPixels(RectangleOf(Ordered(inner)), visible),
-                    gdi::PixelOf(color));
+        FillOutside(*pixels, FilledPixels(outerBox, visible), FilledPixels(innerBox, visible),
+                    gdi::PixelOf(outerColor));
+        outsideOnly = true;
     });
+    if (FillRectColor(inner.left, inner.top, inner.right, inner.bottom, innerColor) || !outsideOnly)
+        return;
+    // No brush for the inside: it keeps the outer colour, as the calls leave it.
+    if (const std::optional<gdi::DirectPixels> pixels = gdi::DirectPixelsOf(DrawContext.hdc)) {
+        const gdi::raster::Box& visible = pixels->visible();
+        FillPart(*pixels, Intersection(FilledPixels(outerBox, visible), FilledPixels(innerBox, visible)),
+                 gdi::PixelOf(outerColor));
+    }
 }

@@ -52,14 +52,38 @@ protected:
             SelectClipRgn(canvas.dc(), clip);
         }
         FastDrawing.enabled = fast;
-        FillRectColorAround(fill.outer, fill.inner, kOutsideColor);
-        FillRectColor(fill.inner.left, fill.inner.top, fill.inner.right, fill.inner.bottom, kInsideColor);
+        FillRectColorAndInside(fill.outer, kOutsideColor, fill.inner, kInsideColor);
         DrawContext.hdc = HDC{};
         if (clip) {
             SelectClipRgn(canvas.dc(), HRGN{});
             DeleteObject(clip);
         }
         return canvas.image();
+    }
+};
+
+class FillAroundNewBitmap : public render_test::RenderTest {
+protected:
+    void TearDown() override
+    {
+        FastDrawing = FastDrawingSettings{};
+        RenderTest::TearDown();
+    }
+
+    QImage Fill(bool fast, FillCorners outer)
+    {
+        const HDC dc = CreateCompatibleDC(HDC{});
+        const HBITMAP bitmap = CreateCompatibleBitmap(HDC{}, kWidth, kHeight);
+        const HBITMAP previous = SelectObject(dc, bitmap);
+        DrawContext.hdc = dc;
+        FastDrawing.enabled = fast;
+        FillRectColorAndInside(outer, kOutsideColor, {6, 5, 33, 22}, kInsideColor);
+        DrawContext.hdc = HDC{};
+        SelectObject(dc, previous);
+        DeleteDC(dc);
+        const QImage pixels = GetBitmapImage(bitmap);
+        DeleteObject(bitmap);
+        return pixels;
     }
 };
 
@@ -96,5 +120,22 @@ INSTANTIATE_TEST_SUITE_P(
                     AroundCase{"OuterAtTheEndOfTheRange", {4, 3, 32767, 32767}, {10, 8, 20, 12}, std::nullopt},
                     AroundCase{"Clipped", {0, 0, kWidth, kHeight}, {5, 4, 30, 20}, RECT{3, 6, 33, 27}}),
     [](const testing::TestParamInfo<AroundCase>& tested) { return std::string(tested.param.name); });
+
+// A new bitmap is black until something is drawn on it. Where the window's
+// box covers all of it none of the black may show; where it does not, the
+// black stays around it.
+TEST_F(FillAroundNewBitmap, SetsThePixelsOfBothFillsMadeCallForCall)
+{
+    const struct {
+        const char* name;
+        FillCorners outer;
+    } windows[] = {{"the whole bitmap", {0, 0, kWidth - 1, kHeight - 1}}, {"a part of it", {3, 2, 30, 25}}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        const QImage calls = Fill(false, window.outer);
+        const QImage fast = Fill(true, window.outer);
+        EXPECT_EQ(FirstDifference(calls, fast), "none");
+    }
+}
 
 }  // namespace
