@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <sys/types.h>
 
 #include "platform/kernel/file_identity.h"
 
@@ -43,10 +44,14 @@ public:
     // The next bytes of the text, as NextLine would see them (nothing after
     // a Ctrl+Z), into `into`: `capacity` bytes, fewer only at the end of the
     // text or on a read error. For readers that cut the lines themselves.
-    size_t ReadText(char* into, size_t capacity);
+    // A large request may be read in up to `parts` parts side by side.
+    size_t ReadText(char* into, size_t capacity, int parts = 1);
 
 private:
     bool Refill();
+    ssize_t ReadFresh(char* into, size_t capacity);
+    ssize_t ReadFreshInParts(char* into, size_t capacity, int parts);
+    ssize_t EndAtControlZ(char* fresh, ssize_t count);
     void Fail(std::error_code error);
     bool SkipByteOrderMark();
 

@@ -7,19 +7,9 @@ bool DataFileExceedsLimits(const std::string& fileName, std::size_t columnCapaci
 {
     DataFileReader reader(fileName);
     if (!reader.IsOpen()) return false;
-    int rows = 0;
-    std::size_t fewestTokens = 0;
-    std::string_view line;
-    while (reader.NextLine(line)) {
-        LineTokens tokens(line);
-        std::size_t count = 0;
-        for (std::string_view token; tokens.Next(token);) ++count;
-        if (count == 0) continue;
-        // A row past the last one kept: the file holds more than was kept.
-        if (++rows > kMaxRows) return true;
-        fewestTokens = rows == 1 ? count : std::min(fewestTokens, count);
-    }
-    return fewestTokens > columnCapacity;
+    // One row past the last one kept shows that the file holds more.
+    const CountedRows counted = CountDataRows(reader, kMaxRows + 1);
+    return counted.rows > kMaxRows || static_cast<std::size_t>(counted.fewestTokens) > columnCapacity;
 }
 
 bool LoadedDocumentWasCut(const std::string& fileName, const PlotLayout& plot,

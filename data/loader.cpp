@@ -82,6 +82,11 @@ void SetColumnDefaults(const PlotLayout& layout, std::span<DataColumn> document)
 
 }  // namespace
 
+CountedRows CountDataRows(DataFileReader& reader, int rowLimit)
+{
+    return LoaderThreadCount() > 1 ? CountRowsInSlices(reader, rowLimit) : CountRowsLineByLine(reader, rowLimit);
+}
+
 // Notes what the reader found; false when it failed.
 bool Noted(const DataFileReader& reader, DataFileAccess* access)
 {
@@ -101,8 +106,7 @@ int16_t CountDataFile(const std::string& fileName, PlotLayout& plot, std::span<D
     if (!Noted(reader, access))
         return -1;
 
-    const CountedRows counted = LoaderThreadCount() > 1 ? CountRowsInSlices(reader, kMaxRows)
-                                                        : CountRowsLineByLine(reader, kMaxRows);
+    const CountedRows counted = CountDataRows(reader, kMaxRows);
     if (!Noted(reader, access))
         return -1;
     plot.rowCount = static_cast<int16_t>(counted.rows);

@@ -3,6 +3,8 @@
 // one movable block per column is allocated and locked, a parse pass stores
 // the values and the value range, and every column gets its defaults.
 
+#include "data/data_file_reader.h"
+#include "data/sliced_passes.h"
 #include "document/column_blocks.h"
 #include "document/document.h"
 
@@ -50,6 +52,11 @@ int16_t CountDataFile(const std::string& fileName, PlotLayout& plot, std::span<D
 // not the file access names).
 int16_t ParseDataFile(const std::string& fileName, PlotLayout& plot, std::span<DataColumn> table,
                       DataFileAccess* access = nullptr);
+
+// The count pass over the rest of the reader's text, up to rowLimit rows:
+// over slices on several threads where the process may run on more than
+// one processor.
+CountedRows CountDataRows(DataFileReader& reader, int rowLimit);
 
 // A failed load in words: why the file could not be read, or that memory ran out.
 std::string LoadFailureText(LoadResult result, std::error_code failure);

@@ -135,17 +135,41 @@ const char* DExponentEnd(const char* at, const char* end)
     return {at + (result.ptr - copy), result.ec};
 }
 
-// The common token, digits with an optional point and fraction and no
-// exponent, whose digits make an integer below 2^53 with at most 22 of them
-// after the point: that integer and the power of ten are exact doubles, and
-// one division rounds their quotient correctly, as from_chars does. False
-// for any other token, which from_chars then reads.
+// The exponent after a mantissa at `at` ("e" or "d", a sign, digits): its
+// value in `exponent`, 0 when no digits follow the letter (then it is no
+// exponent). False when it has more digits than the fast reading takes.
+bool ReadShortExponent(const char* at, const char* end, int& exponent)
+{
+    exponent = 0;
+    if (at == end || ((*at | 0x20) != 'e' && (*at | 0x20) != 'd'))
+        return true;
+    ++at;
+    const bool negative = at < end && *at == '-';
+    if (at < end && (*at == '+' || *at == '-'))
+        ++at;
+    const char* digits = at;
+    for (; at < end && IsDigit(*at); ++at) {
+        if (at - digits == 4)
+            return false;  // far beyond the exact range
+        exponent = exponent * 10 + (*at - '0');
+    }
+    exponent = negative ? -exponent : exponent;
+    return true;
+}
+
+// The common token: digits with an optional point and fraction, and maybe
+// an "e" or "d" exponent, whose digits make an integer below 2^53 and whose
+// power of ten (the exponent less the fraction's digits) lies within 10^-22
+// to 10^22. That integer and that power are exact doubles, and one
+// multiplication or division rounds their result correctly, as from_chars
+// does. False for any other token, which from_chars then reads.
 bool ReadPlainDecimal(const char* at, const char* end, double& value)
 {
     constexpr uint64_t kExactLimit = uint64_t{1} << 53;
     static constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kLargestPower = static_cast<int>(kPowersOfTen.size()) - 1;
     uint64_t digits = 0;
     int fractionDigits = 0;
     bool anyDigit = false;
@@ -163,11 +187,14 @@ bool ReadPlainDecimal(const char* at, const char* end, double& value)
             break;
         }
     }
-    // An exponent letter may follow: the full reading decides whether it is one.
-    if (!anyDigit || fractionDigits >= static_cast<int>(kPowersOfTen.size()) ||
-        (at < end && ((*at | 0x20) == 'e' || (*at | 0x20) == 'd')))
+    int exponent = 0;
+    if (!anyDigit || !ReadShortExponent(at, end, exponent))
         return false;
-    value = static_cast<double>(digits) / kPowersOfTen[static_cast<size_t>(fractionDigits)];
+    const int power = exponent - fractionDigits;
+    if (power < -kLargestPower || power > kLargestPower)
+        return false;
+    value = power < 0 ? static_cast<double>(digits) / kPowersOfTen[static_cast<size_t>(-power)]
+                      : static_cast<double>(digits) * kPowersOfTen[static_cast<size_t>(power)];
     return true;
 }
 

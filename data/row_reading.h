@@ -8,12 +8,21 @@
 #include <cstddef>
 #include <string_view>
 
+// The tokens LineTokens would give, counted as the starts of runs of token
+// characters before the line's end or comment: no branch on where tokens
+// start, which the count pass cannot predict.
 inline int CountTokens(std::string_view line)
 {
-    LineTokens tokens(line);
     int count = 0;
-    for (std::string_view token; tokens.Next(token);)
-        ++count;
+    bool inToken = false;
+    for (const char c : line) {
+        const CharClass charClass = kCharClasses[static_cast<unsigned char>(c)];
+        if (charClass == LineEnd)
+            break;
+        const bool tokenChar = charClass == TokenChar;
+        count += tokenChar && !inToken;
+        inToken = tokenChar;
+    }
     return count;
 }
 

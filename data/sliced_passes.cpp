@@ -2,15 +2,12 @@
 
 #include "data/line_pieces.h"
 #include "data/row_reading.h"
-
-#include <sched.h>
+#include "platform/kernel/parallel_work.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 LoaderThreading LoaderThreads{};
@@ -32,7 +29,7 @@ public:
     {
         std::memmove(buffer_.get(), buffer_.get() + handedOut_, carried_);
         const std::size_t wanted = capacity_ - carried_;
-        const std::size_t read = reader_.ReadText(buffer_.get() + carried_, wanted);
+        const std::size_t read = reader_.ReadText(buffer_.get() + carried_, wanted, LoaderThreadCount());
         const std::size_t filled = carried_ + read;
         if (filled == 0 || reader_.Error())
             return false;
@@ -79,26 +76,6 @@ int SliceCount(std::string_view chunk)
 {
     const std::size_t bySize = chunk.size() / std::max<std::size_t>(LoaderThreads.sliceBytes, 1);
     return static_cast<int>(std::clamp<std::size_t>(bySize, 1, static_cast<std::size_t>(LoaderThreadCount())));
-}
-
-// Runs work(k) for every slice k, slice 0 on this thread; a slice no
-// thread can be started for runs here too.
-template <class Work>
-void ForEachSlice(std::size_t count, Work&& work)
-{
-    std::vector<std::thread> helpers;
-    helpers.reserve(count > 0 ? count - 1 : 0);
-    for (std::size_t k = 1; k < count; ++k) {
-        try {
-            helpers.emplace_back([&work, k] { work(k); });
-        } catch (const std::system_error&) {
-            work(k);
-        }
-    }
-    if (count > 0)
-        work(0);
-    for (std::thread& helper : helpers)
-        helper.join();
 }
 
 struct SliceCountResult {
@@ -188,11 +165,7 @@ int LoaderThreadCount()
 {
     if (LoaderThreads.threads > 0)
         return LoaderThreads.threads;
-    // The processors this process may run on (taskset narrows them).
-    cpu_set_t allowed;
-    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        return std::max(CPU_COUNT(&allowed), 1);
-    return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+    return AvailableProcessors();
 }
 
 CountedRows CountRowsInSlices(DataFileReader& reader, int rowLimit)
@@ -212,7 +185,7 @@ CountedRows CountRowsInSlices(DataFileReader& reader, int rowLimit)
         const std::vector<std::string_view> slices = Slices(chunk, SliceCount(chunk));
         std::vector<SliceCountResult> counts(slices.size());
         const int limit = rowLimit - total.rows;
-        ForEachSlice(slices.size(), [&](std::size_t k) { counts[k] = CountSlice(slices[k], limit); });
+        RunInParallel(slices.size(), [&](std::size_t k) { counts[k] = CountSlice(slices[k], limit); });
         for (std::size_t k = 0; k < slices.size() && total.rows < rowLimit; ++k) {
             // Only the rows up to the limit count, the slice's first ones.
             const bool past = counts[k].rows > rowLimit - total.rows;
@@ -237,7 +210,7 @@ int ParseRowsInSlices(DataFileReader& reader, std::span<DataColumn> document, in
         // the columns. The others wait for the rows before them.
         SliceRows first;
         std::vector<ParkedSlice> parked(slices.size());
-        ForEachSlice(slices.size(), [&](std::size_t k) {
+        RunInParallel(slices.size(), [&](std::size_t k) {
             if (k == 0)
                 first = ParseIntoColumns(slices[0], document, stored, limit);
             else
@@ -256,7 +229,7 @@ int ParseRowsInSlices(DataFileReader& reader, std::span<DataColumn> document, in
             lines += rows.lines;
             stored += rows.stored;
         }
-        ForEachSlice(slices.size(), [&](std::size_t k) {
+        RunInParallel(slices.size(), [&](std::size_t k) {
             if (starts[k] >= 0)
                 CopyParked(parked[k], document, starts[k]);
         });

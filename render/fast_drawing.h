@@ -11,6 +11,12 @@ struct FastDrawingSettings {
     // The plain bars painted back to front between two key-press polls, in
     // whole columns (at least one column a batch).
     int32_t barsPerBatch = 1 << 20;
+    // The point markers painted back to front between two polls, in whole
+    // columns likewise.
+    int32_t markersPerBatch = 1 << 20;
+    // The threads that paint a batch of markers, each its own band of
+    // pixel columns: 0, one per processor the process may run on.
+    int threads = 0;
 };
 
 extern FastDrawingSettings FastDrawing;

@@ -32,6 +32,18 @@ struct MarkerScale {
 // with the plot so that they stay visible on a printer page.
 constexpr std::array<MarkerScale, 4> kMarkerScales{{{300, 4}, {200, 8}, {100, 12}, {50, 16}}};
 
+void CreateAndSelectMarkerObjects(int16_t c, int16_t markerSize)
+{
+    DrawContext.logBrush = LOGBRUSH{BS_SOLID, seriesColor(c), 0};
+    DrawContext.brush = CreateBrushIndirect(DrawContext.logBrush);
+    DrawContext.logPen = MarkerPen(markerSize);
+    DrawContext.pen = CreatePenIndirect(DrawContext.logPen);
+    DrawContext.savedBrush = SelectObject(DrawContext.hdc, DrawContext.brush);
+    DrawContext.savedPen = SelectObject(DrawContext.hdc, DrawContext.pen);
+}
+
+}  // namespace
+
 int16_t MarkerSize(int16_t pointSize, int16_t plotWidth)
 {
     // No dialog or load makes another code; such a column is drawn Tiny.
@@ -40,24 +52,16 @@ int16_t MarkerSize(int16_t pointSize, int16_t plotWidth)
     return std::max(static_cast<int16_t>(plotWidth / scale.widthDivisor), scale.minimumSize);
 }
 
-void CreateAndSelectMarkerObjects(int16_t c, int16_t markerSize)
+LOGPEN MarkerPen(int16_t markerSize)
 {
-    DrawContext.logBrush = LOGBRUSH{BS_SOLID, seriesColor(c), 0};
-    DrawContext.brush = CreateBrushIndirect(DrawContext.logBrush);
     const uint16_t outline = markerSize > kLargestMarkerWithoutOutline ? PS_SOLID : PS_NULL;
-    DrawContext.logPen = LOGPEN{outline, POINT{0, 0}, RGB(0, 0, 0)};
-    DrawContext.pen = CreatePenIndirect(DrawContext.logPen);
-    DrawContext.savedBrush = SelectObject(DrawContext.hdc, DrawContext.brush);
-    DrawContext.savedPen = SelectObject(DrawContext.hdc, DrawContext.pen);
+    return LOGPEN{outline, POINT{0, 0}, RGB(0, 0, 0)};
 }
 
-// Row r of n: row 0 on left, the last row on right.
-int16_t RowX(const PlotLayout& layout, int16_t r)
+int16_t PointRowX(const PlotLayout& plot, int16_t r)
 {
-    return Low16(layout.left + int32_t{layout.width} * r / (layout.rowCount - 1));
+    return Low16(plot.left + int32_t{plot.width} * r / (plot.rowCount - 1));
 }
-
-}  // namespace
 
 void DrawPointStyle(int16_t style, int16_t x, int16_t y, int16_t markerSize)
 {
@@ -86,7 +90,7 @@ void RenderPointColumn(PlotLayout& plot, const DataColumn& column, int16_t c)
         if (DrawContext.abortDrawing)
             break;
         DrawContext.currentRow = r;
-        DrawPointStyle(column.style, RowX(plot, r), ValueToY(plot, column.values[r]), markerSize);
+        DrawPointStyle(column.style, PointRowX(plot, r), ValueToY(plot, column.values[r]), markerSize);
     }
     RestoreSavedObjects();
     DeleteObject(DrawContext.pen);

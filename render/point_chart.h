@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/document.h"
+#include "platform/gdi/gdi_types.h"
 #include "render/style_table.h"
 
 #include <array>
@@ -13,5 +14,12 @@ extern const std::array<StyleEntry<MarkerRoutine>, kPointStyleCount> PointStyles
 void RenderPointColumn(PlotLayout& plot, const DataColumn& column, int16_t c);
 // Draws marker `style` (0 to 3) about (x, y) with the selected pen and brush.
 void DrawPointStyle(int16_t style, int16_t x, int16_t y, int16_t markerSize);
+// The markers' size in units for a column's pointSize code on a plot this wide.
+int16_t MarkerSize(int16_t pointSize, int16_t plotWidth);
+// The pen markers of that size are outlined with (PS_NULL: none).
+LOGPEN MarkerPen(int16_t markerSize);
+// Where row r's marker lies across the plot: row 0 on the left, the last
+// row on the right.
+int16_t PointRowX(const PlotLayout& plot, int16_t r);
 // The name of point style n, or nullptr beyond the table.
 const char* PointStyleName(int16_t n);

@@ -8,6 +8,7 @@
 #include "render/fill_rect_color.h"
 #include "render/grid_and_axes.h"
 #include "render/line_chart.h"
+#include "render/point_bitmap_path.h"
 #include "render/point_chart.h"
 
 namespace {
@@ -38,9 +39,11 @@ void RenderChart(PlotLayout& plot, const GridOptions& grid, std::span<DataColumn
     DrawGridAndAxes(plot, grid);
     // Each column is locked on its own: between two columns nothing is locked.
     for (int16_t c = 0; c < plot.columnCount && static_cast<size_t>(c) < table.size(); ++c) {
-        // Bars into pixels: the fast path draws them, from column c on.
+        // Bars and points into pixels: the fast paths draw them, from column c on.
         if (FastDrawing.enabled) {
-            const int16_t next = DrawBarColumnsIntoPixels(plot, table, c);
+            int16_t next = DrawBarColumnsIntoPixels(plot, table, c);
+            if (next == c)
+                next = DrawPointColumnsIntoPixels(plot, table, c);
             if (next != c) {
                 c = static_cast<int16_t>(next - 1);
                 continue;

@@ -63,39 +63,77 @@ TEST(NumberToken, LongDigitRunsAreExact)
     EXPECT_EQ(ConvertNumberToken("0." + std::string(3000, '0') + "1d3001"), 1.0f);
 }
 
+// The float of the double from_chars reads from the token (with a "d"
+// exponent spelled "e"), the largest float of its sign beyond the float range.
+float FromCharsFloat(std::string token)
+{
+    std::replace(token.begin(), token.end(), 'd', 'e');
+    std::replace(token.begin(), token.end(), 'D', 'E');
+    const bool negative = token.front() == '-';
+    double value = 0;
+    std::from_chars(token.data() + (negative ? 1 : 0), token.data() + token.size(), value);
+    const double signedValue = negative ? -value : value;
+    return std::fabs(signedValue) > FLT_MAX ? std::copysign(FLT_MAX, static_cast<float>(signedValue))
+                                            : static_cast<float>(signedValue);
+}
+
+std::string DigitRun(std::mt19937_64& random, int length)
+{
+    std::string run;
+    for (int i = 0; i < length; ++i)
+        run += static_cast<char>('0' + random() % 10);
+    return run;
+}
+
+// Digits with a point somewhere in them, at random lengths around the limits
+// of exact doubles.
+std::string RandomMantissa(std::mt19937_64& random)
+{
+    const int whole = static_cast<int>(random() % 18), fraction = static_cast<int>(random() % 25);
+    std::string token = (random() % 4 == 0 ? "-" : "") + DigitRun(random, whole);
+    if (fraction > 0 || whole == 0)
+        token += "." + DigitRun(random, std::max(fraction, 1));
+    return token;
+}
+
+void ExpectFromCharsBits(const std::vector<std::string>& tokens)
+{
+    for (const std::string& token : tokens) {
+        const float expected = FromCharsFloat(token);
+        const float converted = ConvertNumberToken(token);
+        ASSERT_EQ(std::memcmp(&converted, &expected, sizeof expected), 0) << token;
+    }
+}
+
 // Plain decimals (digits, a point, a fraction, no exponent) of every length
 // around the limits of exact doubles, and a few with exponents, against the
 // double from_chars reads taken to a float: the same bits.
 TEST(NumberToken, PlainDecimalsAreTheDoubleFromCharsReads)
 {
     std::mt19937_64 random(16);
-    auto digitRun = [&](int length) {
-        std::string run;
-        for (int i = 0; i < length; ++i)
-            run += static_cast<char>('0' + random() % 10);
-        return run;
-    };
     std::vector<std::string> tokens{"9007199254740991", "9007199254740993", "900719925474099.3", "0.1", "-0.0",
                                     "1." + std::string(22, '1'), "1." + std::string(23, '1'), "00000000000000000012.5",
                                     "123456789012345678901234567890", "7.", ".7", "-99.95", "3.4028236e38"};
-    for (int n = 0; n < 20000; ++n) {
-        const int whole = static_cast<int>(random() % 18), fraction = static_cast<int>(random() % 25);
-        std::string token = (random() % 4 == 0 ? "-" : "") + digitRun(whole);
-        if (fraction > 0 || whole == 0)
-            token += "." + digitRun(std::max(fraction, 1));
-        tokens.push_back(token);
-    }
-    for (const std::string& token : tokens) {
-        const bool negative = token.front() == '-';
-        double value = 0;
-        std::from_chars(token.data() + (negative ? 1 : 0), token.data() + token.size(), value);
-        // Beyond the float range: the largest float of that sign.
-        const double signedValue = negative ? -value : value;
-        const float expected = std::fabs(signedValue) > FLT_MAX ? std::copysign(FLT_MAX, static_cast<float>(signedValue))
-                                                               : static_cast<float>(signedValue);
-        const float converted = ConvertNumberToken(token);
-        ASSERT_EQ(std::memcmp(&converted, &expected, sizeof expected), 0) << token;
-    }
+    for (int n = 0; n < 20000; ++n)
+        tokens.push_back(RandomMantissa(random));
+    ExpectFromCharsBits(tokens);
+}
+
+// The same with exponents of both letters in both cases and either sign,
+// their powers of ten in and around the range that is read without
+// from_chars, and past the float range.
+TEST(NumberToken, ExponentsAreTheDoubleFromCharsReads)
+{
+    std::mt19937_64 random(17);
+    std::vector<std::string> tokens{"9007199254740991e22", "9007199254740993e-22", "1e22", "1e23", "1e-22", "1e-23",
+                                    "1.5e-22", "15e-23", "4.7e38", "-9.99e45", "1e-46", "0e-30", "0e9999",
+                                    "1.000000059604644775390625e0", "1e0022", "1e00022", "1e-0022", "1e-00022"};
+    const char* letters[] = {"e", "E", "d", "D"};
+    const char* signs[] = {"", "+", "-"};
+    for (int n = 0; n < 20000; ++n)
+        tokens.push_back(RandomMantissa(random) + letters[random() % 4] + signs[random() % 3] +
+                         std::to_string(random() % 50));
+    ExpectFromCharsBits(tokens);
 }
 
 }  // namespace

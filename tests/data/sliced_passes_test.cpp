@@ -69,6 +69,8 @@ std::vector<Corpus> Corpora()
         {"no newline at the end", Numbers(500, 3, 4) + "1 2 3"},
         {"only comments", "# nothing\n\n   \n# more\n"},
         {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + Numbers(700, 5, 5)},
+        // Megabytes: read in parts side by side, a Ctrl+Z in a later one.
+        {"megabytes, a Ctrl+Z late", Numbers(9000, 60, 6) + "\x1a" + Numbers(100, 60, 7)},
     };
 }
 
@@ -112,7 +114,8 @@ TEST_F(SlicedPasses, LoadWhatTheLinesReadOneAfterTheOtherLoad)
         const std::string path = files.Write("data.dat", corpus.contents);
         LoaderThreads = LoaderThreading{1};
         const Loaded expected = Load(path);
-        for (const Cut cut : {Cut{1, 4096}, Cut{700, 5000}, Cut{1, std::size_t{16} << 20}}) {
+        for (const Cut cut : {Cut{1, 4096}, Cut{700, 5000}, Cut{1, std::size_t{16} << 20},
+                              Cut{1, (std::size_t{3} << 20) + 7}}) {
             SCOPED_TRACE("slices of " + std::to_string(cut.sliceBytes) + ", chunks of " +
                          std::to_string(cut.chunkBytes));
             LoaderThreads = LoaderThreading{3, cut.sliceBytes, cut.chunkBytes};

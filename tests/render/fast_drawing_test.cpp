@@ -168,8 +168,12 @@ TEST_P(EveryStyleIntoPixels, TheFastPathsSetThePixelsTheCallsSet)
         SCOPED_TRACE(geometry.name);
         Load(geometry, GetParam());
         const QImage reference = Draw(false);
-        const QImage fast = Draw(true);
-        EXPECT_TRUE(fast == reference) << FirstDifference(reference, fast);
+        // One thread, and bands of pixel columns painted side by side.
+        for (const int threads : {1, 3}) {
+            FastDrawing.threads = threads;
+            const QImage fast = Draw(true);
+            EXPECT_TRUE(fast == reference) << threads << " threads: " << FirstDifference(reference, fast);
+        }
         ResetProgramState();
         SetUp();
     }
@@ -177,19 +181,60 @@ TEST_P(EveryStyleIntoPixels, TheFastPathsSetThePixelsTheCallsSet)
 
 INSTANTIATE_TEST_SUITE_P(Charts, EveryStyleIntoPixels, testing::ValuesIn(EveryStyle()), ChartName);
 
+// Markers whose corners leave 16 bits and wrap (values far beyond the
+// axis, a plot at the end of the coordinate range) take other forms than
+// their neighbours: the fast path must work those out in place.
+TEST_F(FastDrawingTest, MarkersThatWrapAreThoseTheCallsDraw)
+{
+    struct Case {
+        const char* name;
+        int16_t plotLeft, plotRight;
+        float farValue;
+    };
+    const Case cases[] = {
+        {"far above the axis", 10, 310, 1e7f},
+        {"far below the axis", 10, 310, -1e7f},
+        {"at the right end of the coordinates", 32600, 32767, 50.0f},
+    };
+    for (const Case& c : cases) {
+        for (int16_t style = 0; style < 4; ++style) {
+            SCOPED_TRACE(std::string(c.name) + ", style " + std::to_string(style));
+            Load(Geometry{c.name, 3, 40, c.plotLeft, c.plotRight, {100}, {0, -2, -3}, std::nullopt},
+                 Chart{ChartKind::Point, style});
+            ASSERT_EQ(LockColumns(layout, columns), 0);
+            for (int r = 0; r < 40; r += 3)
+                columns[static_cast<size_t>(r % 3)].values[r] = c.farValue;
+            UnlockColumns(layout, columns);
+            const QImage reference = Draw(false);
+            for (const int threads : {1, 3}) {
+                FastDrawing.threads = threads;
+                const QImage fast = Draw(true);
+                EXPECT_TRUE(fast == reference) << threads << " threads: " << FirstDifference(reference, fast);
+            }
+            ResetProgramState();
+            SetUp();
+        }
+    }
+}
+
 // A recording never takes a fast path: its content is the calls.
 TEST_F(FastDrawingTest, ARecordingHoldsTheSameCallsWithTheFastPathsOn)
 {
-    Load(Geometries()[1], Chart{ChartKind::Bar, 0});
-    auto record = [this](bool fast) {
-        FastDrawing.enabled = fast;
-        gdi::StampRepeatedShapes = fast;
-        SetPlot(layout, geometry_.plotLeft, 15, geometry_.plotRight, 185);
-        SetValueRange(layout, -40.0f, 90.0f);
-        DrawContext.recordingMetafile = 1;
-        return Recorded([] { RenderChart(layout, gridOptions, columns, RECT{0, 0, kCanvasWidth, kCanvasHeight}); });
-    };
-    EXPECT_EQ(record(true), record(false));
+    for (const Chart chart : {Chart{ChartKind::Bar, 0}, Chart{ChartKind::Point, 0}, Chart{ChartKind::Point, 3}}) {
+        SCOPED_TRACE(static_cast<int>(chart.kind));
+        Load(Geometries()[1], chart);
+        auto record = [this](bool fast) {
+            FastDrawing.enabled = fast;
+            gdi::StampRepeatedShapes = fast;
+            SetPlot(layout, geometry_.plotLeft, 15, geometry_.plotRight, 185);
+            SetValueRange(layout, -40.0f, 90.0f);
+            DrawContext.recordingMetafile = 1;
+            return Recorded([] { RenderChart(layout, gridOptions, columns, RECT{0, 0, kCanvasWidth, kCanvasHeight}); });
+        };
+        EXPECT_EQ(record(true), record(false));
+        ResetProgramState();
+        SetUp();
+    }
 }
 
 int polls = 0;
@@ -203,9 +248,10 @@ bool KeyPressAfterSomePolls() { return ++polls > keyAfterPolls; }
 struct CutCase {
     const char* name;
     std::vector<int16_t> styles;  // per column; 10 rows each
-    int32_t barsPerBatch;
+    int32_t barsPerBatch;  // or markers
     int fastPolls;
     int referencePolls;
+    ChartKind kind = ChartKind::Bar;
 };
 
 class CutDrawing : public FastDrawingTest, public testing::WithParamInterface<CutCase> {};
@@ -215,17 +261,18 @@ TEST_P(CutDrawing, IsThePrefixTheCallsLeaveAtTheSameRow)
     const CutCase& cut = GetParam();
     // Slots of 300 / columns / 10 rows: 7 units for 4 columns, 5 for 6.
     Geometry geometry{cut.name, static_cast<int16_t>(cut.styles.size()), 10, 10, 310, {100}, {0}, std::nullopt};
-    Load(geometry, Chart{ChartKind::Bar, 0});
+    Load(geometry, Chart{cut.kind, 0});
     for (size_t c = 0; c < cut.styles.size(); ++c)
         columns[c].style = cut.styles[c];
-    FastDrawing.barsPerBatch = cut.barsPerBatch;
+    FastDrawing.barsPerBatch = FastDrawing.markersPerBatch = cut.barsPerBatch;
     DrawContext.pollKeyboard = 1;
     SetKeyPressWaiting(KeyPressAfterSomePolls);
 
     polls = 0;
     keyAfterPolls = cut.referencePolls;
     const QImage reference = Draw(false);
-    FastDrawing.barsPerBatch = cut.barsPerBatch;
+    FastDrawing.barsPerBatch = FastDrawing.markersPerBatch = cut.barsPerBatch;
+    FastDrawing.threads = 2;
     DrawContext.abortDrawing = 0;
     polls = 0;
     keyAfterPolls = cut.fastPolls;
@@ -247,7 +294,12 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"AfterABlockInTheStyledColumn", {0, 0, 1, 0}, 1 << 20, 4, 23},
         CutCase{"AtARowOfTheStyledColumn", {0, 0, 1, 0}, 1 << 20, 5, 24},
         CutCase{"AfterTheStyledColumn", {0, 0, 1, 0}, 1 << 20, 21, 40},
-        CutCase{"AfterTheLastBatch", {0, 0, 1, 0}, 1 << 20, 22, 50}),
+        CutCase{"AfterTheLastBatch", {0, 0, 1, 0}, 1 << 20, 22, 50},
+        // Point markers of every style, two columns a batch: whole columns.
+        CutCase{"PointsBeforeAnyMarker", {0, 1, 2, 3, 0, 1}, 20, 0, 0, ChartKind::Point},
+        CutCase{"PointsAfterOneBatch", {0, 1, 2, 3, 0, 1}, 20, 1, 20, ChartKind::Point},
+        CutCase{"PointsAfterTwoBatches", {3, 2, 1, 0, 3, 2}, 20, 2, 40, ChartKind::Point},
+        CutCase{"PointsNeverCut", {3, 2, 1, 0, 3, 2}, 20, 3, 60, ChartKind::Point}),
     [](const testing::TestParamInfo<CutCase>& cut) { return std::string(cut.param.name); });
 
 // The stepped slot positions are the bar renderer's quotients, also for a
