@@ -199,6 +199,7 @@ void EncodePng(benchmark::State& state, const ChartDocument& (*document)(), Char
 
 BENCHMARK_CAPTURE(DrawIntoBitmap, typical_bars, &TypicalDocument, ChartKind::Bar)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawIntoBitmap, typical_points, &TypicalDocument, ChartKind::Point)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawIntoBitmap, long_bars, &LongDocument, ChartKind::Bar)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RecordInMemory, typical_bars, &TypicalDocument, ChartKind::Bar)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RecordInMemory, typical_points, &TypicalDocument, ChartKind::Point)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawIntoBitmap, largest_bars, &LargestDocument, ChartKind::Bar)->Unit(benchmark::kMillisecond);

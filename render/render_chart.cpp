@@ -35,8 +35,8 @@ void RenderColumn(PlotLayout& layout, const DataColumn& column, int16_t c)
 void RenderChart(PlotLayout& plot, const GridOptions& grid, std::span<DataColumn> table, RECT targetRect)
 {
     const ColorScheme& scheme = CurrentScheme();
-    FillRectColor(targetRect.left, targetRect.top, targetRect.right, targetRect.bottom, scheme.colors[0]);
-    FillRectColor(plot.left, plot.top, plot.right, plot.bottom, scheme.colors[1]);
+    FillRectColorAndInside({targetRect.left, targetRect.top, targetRect.right, targetRect.bottom}, scheme.colors[0],
+                           {plot.left, plot.top, plot.right, plot.bottom}, scheme.colors[1]);
     DrawGridAndAxes(plot, grid);
     // Each column is locked on its own: between two columns nothing is locked.
     for (int16_t c = 0; c < plot.columnCount && static_cast<size_t>(c) < table.size(); ++c) {

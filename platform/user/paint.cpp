@@ -4,35 +4,21 @@
 #include "platform/gdi/qt_bridge.h"
 #include "platform/user/window_records.h"
 
-#include <QPainter>
-
 namespace {
 
 // Brings the back buffer to the client area's size. Only while no device
 // context shares it: a resize during a drawing waits for the next one.
 void FitBackBuffer(user::WindowRecord& record)
 {
-    const QSize size = user::ClientArea(record).size();
-    QImage& pixels = *record.backBuffer;
-    if (record.backBuffer.use_count() > 1 || pixels.size() == size) return;
-    QImage resized(size, QImage::Format_RGB32);
-    if (resized.isNull()) {
-        pixels = QImage();
-        return;
-    }
-    resized.fill(QColor(192, 192, 192));
-    if (!pixels.isNull()) {
-        QPainter copier(&resized);
-        copier.drawImage(QPoint(0, 0), pixels);
-    }
-    pixels = std::move(resized);
+    if (record.backBuffer.use_count() > 1) return;
+    record.backBuffer->fit(user::ClientArea(record).size());
 }
 
 HDC OpenBackBuffer(user::WindowRecord& record)
 {
     FitBackBuffer(record);
-    if (record.backBuffer->isNull()) return HDC{};
-    return CreateImageDC(record.backBuffer);
+    if (record.backBuffer->pixels().isNull()) return HDC{};
+    return CreateImageDC(user::SharedPixels(record.backBuffer));
 }
 
 void CloseBackBuffer(user::WindowRecord* record, HDC dc)

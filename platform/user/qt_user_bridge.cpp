@@ -20,7 +20,8 @@ QWidget* WindowClientWidget(HWND window)
 QImage WindowBackBuffer(HWND window)
 {
     user::WindowRecord* record = user::FindWindowRecord(window);
-    return record ? *record->backBuffer : QImage();
+    // A copy of its own: the buffer's rows are reused by the next resize.
+    return record ? record->backBuffer->pixels().copy() : QImage();
 }
 
 QAction* MenuItemAction(HMENU menu, int16_t position) { return user::MenuItemAction(menu, position); }

@@ -112,12 +112,16 @@ void ClientWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const WindowRecord* record = FindWindowRecord(window_);
-    const QImage* pixels = record ? record->backBuffer.get() : nullptr;
+    const QImage* pixels = record ? &record->backBuffer->pixels() : nullptr;
+    const QSize covered = pixels ? pixels->size().boundedTo(size()) : QSize(0, 0);
+    if (!covered.isEmpty()) painter.drawImage(QPoint(0, 0), *pixels);
     // What the back buffer does not cover yet (the window just grew) stays
     // light grey until the queue's paint reaches it.
-    if (!pixels || pixels->width() < width() || pixels->height() < height())
-        painter.fillRect(rect(), QColor(192, 192, 192));
-    if (pixels && !pixels->isNull()) painter.drawImage(QPoint(0, 0), *pixels);
+    const QColor unpainted(192, 192, 192);
+    if (covered.width() < width())
+        painter.fillRect(covered.width(), 0, width() - covered.width(), covered.height(), unpainted);
+    if (covered.height() < height())
+        painter.fillRect(0, covered.height(), width(), height() - covered.height(), unpainted);
 }
 
 void ClientWidget::resizeEvent(QResizeEvent* event)

@@ -3,6 +3,7 @@
 // widgets that stand for them.
 
 #include "platform/kernel/handle_table.h"
+#include "platform/user/back_buffer.h"
 #include "platform/user/user_types.h"
 
 #include <QImage>
@@ -71,7 +72,7 @@ struct WindowRecord {
     HMENU menu;
     // The client area's pixels, shared with the device contexts drawing into
     // it: while one does, it is not resized.
-    std::shared_ptr<QImage> backBuffer = std::make_shared<QImage>();
+    std::shared_ptr<BackBuffer> backBuffer = std::make_shared<BackBuffer>();
     QRect invalid;      // the area waiting to be painted (empty: none)
     bool destroying = false;
     // Dialogs: set by EndDialog.

@@ -182,6 +182,25 @@ TEST(RasterLines, HorizontalAndVerticalLinesArePinned)
                                       "......"}));
 }
 
+// Vertical lines that begin or end beyond the bitmap: only their rows inside
+// it, still without the end pixel.
+TEST(RasterLines, VerticalLinesCutByTheBitmapsEdges)
+{
+    Canvas canvas(4, 4);
+    MoveTo(canvas.dc(), 0, -5);  // down into the bitmap
+    LineTo(canvas.dc(), 0, 2);
+    MoveTo(canvas.dc(), 2, 9);  // up into it
+    LineTo(canvas.dc(), 2, 1);
+    MoveTo(canvas.dc(), 1, -9);  // all above it
+    LineTo(canvas.dc(), 1, -1);
+    MoveTo(canvas.dc(), 3, 0);  // across it, upwards, from its top row
+    LineTo(canvas.dc(), 3, -7);
+    EXPECT_EQ(canvas.picture(), Rows({"#..#",
+                                      "#...",
+                                      "..#.",
+                                      "..#."}));
+}
+
 TEST(RasterLines, WidePenIsThatManyRowsAndLeavesOutTheEnd)
 {
     Canvas canvas(8, 9);

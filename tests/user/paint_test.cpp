@@ -74,6 +74,26 @@ TEST_F(PaintTest, GetDcDrawsOutsideAPaintAndTheBufferFollowsAResizeOnlyBetweenDr
     EXPECT_EQ(pixels.pixel(15, 25), qRgb(0, 0, 255));  // the old pixels are kept
 }
 
+// Between the resize and the program's paint, the desktop shows the old
+// pixels where they were and light grey where the window grew.
+TEST_F(PaintTest, AGrownWindowShowsItsOldPixelsAndGreyUntilThePaint)
+{
+    InvalidateRect(window_, nullptr, false);
+    PAINTSTRUCT paint;
+    FillBlue(BeginPaint(window_, &paint));
+    EndPaint(window_, &paint);
+    const QImage before = WindowBackBuffer(window_);
+    QWidget* frame = WindowWidget(window_);
+    const int barHeight = frame->height() - WindowClientWidget(window_)->height();
+    frame->resize(700, 530 + barHeight);
+    const QImage shown = WindowClientWidget(window_)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(700, 530));
+    EXPECT_EQ(shown.copy(0, 0, 640, 480), before);
+    const QRgb grey = qRgb(192, 192, 192);
+    for (const QPoint grown : {QPoint(640, 0), QPoint(699, 479), QPoint(0, 480), QPoint(699, 529)})
+        EXPECT_EQ(shown.pixel(grown), grey) << grown.x() << "," << grown.y();
+}
+
 // The context shares the back buffer: drawing into it after its window is
 // gone touches no freed memory (the sanitizer build would see it).
 TEST_F(PaintTest, AContextOutlivingItsWindowStillDrawsIntoItsOwnBuffer)

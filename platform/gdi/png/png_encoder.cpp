@@ -111,12 +111,6 @@ std::size_t RowBytes(const PixelRows& pixels, std::size_t bytesPerPixel)
     return 1 + static_cast<std::size_t>(pixels.width) * bytesPerPixel;
 }
 
-// Pixels are looked at in blocks: a block equal to the one above takes its
-// indices from there and filters to zeros, which is most of a chart (bars
-// and background run down the picture), so only the edges of shapes cost a
-// colour look-up.
-constexpr int kBlockPixels = 8;
-
 // Indices of one row's pixels [x, end) into `indices`, and Up-filtered
 // against those of the row above into `to`; false past 256 colours.
 bool IndexPixels(const uint32_t* from, int x, int end, uint8_t* indices, const uint8_t* above, uint8_t* to,
@@ -136,6 +130,27 @@ bool IndexPixels(const uint32_t* from, int x, int end, uint8_t* indices, const u
     return true;
 }
 
+// The first pixel from x on that differs from the one above it (width when
+// none does), two pixels a comparison.
+int EndOfSameRun(const uint32_t* from, const uint32_t* fromAbove, int x, int width)
+{
+    for (; x + 2 <= width; x += 2) {
+        uint64_t pair, pairAbove;
+        std::memcpy(&pair, from + x, sizeof pair);
+        std::memcpy(&pairAbove, fromAbove + x, sizeof pairAbove);
+        if (pair != pairAbove) break;
+    }
+    while (x < width && from[x] == fromAbove[x]) ++x;
+    return x;
+}
+
+// A pixel equal to the one above takes its index from there and filters to
+// zero. Most of a chart repeats the row above (bars and background run down
+// the picture): only the edges of shapes cost a colour look-up. Past a
+// differing pixel, the pixels up to the next multiple of 8 are looked up
+// too, so that a ragged edge does not switch between the two at every pixel.
+constexpr int kLookUpPixels = 8;
+
 // The Up-filtered rows of palette indices, or nothing when the picture has
 // more than 256 colours.
 std::optional<FilteredRows> PaletteRows(const PixelRows& pixels, PaletteBuilder& palette)
@@ -147,7 +162,6 @@ std::optional<FilteredRows> PaletteRows(const PixelRows& pixels, PaletteBuilder&
     std::vector<uint8_t> above(width, 0), indices(width);
     uint32_t lastRgb = Rgb(pixels.first[0]);
     uint8_t lastIndex = *palette.indexOf(lastRgb);
-    const int wholeBlocksEnd = pixels.width - pixels.width % kBlockPixels;
     for (int y = 0; y < pixels.height; ++y) {
         const uint32_t* from = pixels.first + static_cast<std::size_t>(y) * pixels.wordsPerLine;
         uint8_t* to = rows.row(static_cast<std::size_t>(y) * rowBytes);
@@ -155,15 +169,16 @@ std::optional<FilteredRows> PaletteRows(const PixelRows& pixels, PaletteBuilder&
         int x = 0;
         if (y > 0) {
             const uint32_t* fromAbove = from - pixels.wordsPerLine;
-            for (; x < wholeBlocksEnd; x += kBlockPixels) {
-                if (std::memcmp(from + x, fromAbove + x, kBlockPixels * sizeof(uint32_t)) == 0) {
-                    std::memcpy(indices.data() + x, above.data() + x, kBlockPixels);
-                    std::memset(to + x, 0, kBlockPixels);
-                    continue;
-                }
-                if (!IndexPixels(from, x, x + kBlockPixels, indices.data(), above.data(), to, palette, lastRgb,
+            while (x < pixels.width) {
+                const int same = EndOfSameRun(from, fromAbove, x, pixels.width);
+                const auto count = static_cast<std::size_t>(same - x);
+                std::memcpy(indices.data() + x, above.data() + x, count);
+                std::memset(to + x, 0, count);
+                const int lookedUp = std::min(pixels.width, (same / kLookUpPixels + 1) * kLookUpPixels);
+                if (!IndexPixels(from, same, lookedUp, indices.data(), above.data(), to, palette, lastRgb,
                                  lastIndex))
                     return std::nullopt;
+                x = lookedUp;
             }
         }
         if (!IndexPixels(from, x, pixels.width, indices.data(), above.data(), to, palette, lastRgb, lastIndex))

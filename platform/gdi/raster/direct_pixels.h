@@ -47,5 +47,9 @@ constexpr uint32_t PixelOf(COLORREF color)
 // counts as a write to the target: what the device remembered of its pixels
 // is forgotten.
 std::optional<DirectPixels> DirectPixelsOf(HDC dc);
+// The same, for a caller that sets every visible pixel of `covered` before
+// anything reads them: when that is all of the target, what the target held
+// need not be kept (a new bitmap's black is then never written).
+std::optional<DirectPixels> DirectPixelsToCover(HDC dc, const raster::Box& covered);
 
 }  // namespace gdi

@@ -8,10 +8,27 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/gdi/raster/span_rasterizer.h"
 
 namespace gdi::raster {
+
+// Sets `count` words from `first` on. Whole rows of a window or a bitmap
+// (the background of every chart) are the widest fills: they go out eight
+// words at a time, in two 16-byte stores, which a plain word loop does not
+// compile to at the optimisation level of a distribution's build.
+inline void FillWords(uint32_t* first, std::size_t count, uint32_t pixel)
+{
+    using Group = uint32_t __attribute__((vector_size(16)));
+    const Group group = {pixel, pixel, pixel, pixel};
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::memcpy(first + i, &group, sizeof group);
+        std::memcpy(first + i + 4, &group, sizeof group);
+    }
+    for (; i < count; ++i) first[i] = pixel;
+}
 
 class PixelPlane {
 public:
@@ -37,7 +54,7 @@ public:
             return;
         default: {
             const auto width = static_cast<std::size_t>(box.right - box.left);
-            for (std::size_t y = 0; y < height; ++y) std::fill_n(first + y * stride, width, pixel);
+            for (std::size_t y = 0; y < height; ++y) FillWords(first + y * stride, width, pixel);
         }
         }
     }
@@ -45,8 +62,8 @@ public:
     // Sets pixels x0 to x1 - 1 of row y, which must lie inside the plane.
     void fillRow(int y, int x0, int x1, uint32_t pixel) const
     {
-        std::fill_n(origin_ + static_cast<std::size_t>(y) * wordsPerLine_ + static_cast<std::size_t>(x0),
-                    static_cast<std::size_t>(x1 - x0), pixel);
+        FillWords(origin_ + static_cast<std::size_t>(y) * wordsPerLine_ + static_cast<std::size_t>(x0),
+                  static_cast<std::size_t>(x1 - x0), pixel);
     }
 
 private:

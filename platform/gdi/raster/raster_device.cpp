@@ -311,12 +311,38 @@ DirectPixels RasterDevice::directPixels(const PaintState& state)
     return DirectPixels(rows.origin, rows.wordsPerLine, visibleArea(state));
 }
 
+DirectPixels RasterDevice::directPixelsToCover(const PaintState& state, const raster::Box& covered)
+{
+    const raster::Box visible = Intersect(covered, visibleArea(state));
+    if (visible.left == 0 && visible.top == 0 && visible.right == visibleWidth_ && visible.bottom == visibleHeight_)
+        target_->wholeAboutToBeSet();
+    return directPixels(state);
+}
+
+namespace {
+
+RasterDevice* RasterDeviceOf(HDC dc, DeviceContext*& context)
+{
+    context = DeviceContexts().find(dc);
+    return context ? dynamic_cast<RasterDevice*>(&context->device()) : nullptr;
+}
+
+}  // namespace
+
 std::optional<DirectPixels> DirectPixelsOf(HDC dc)
 {
-    DeviceContext* context = DeviceContexts().find(dc);
-    auto* raster = context ? dynamic_cast<RasterDevice*>(&context->device()) : nullptr;
+    DeviceContext* context = nullptr;
+    RasterDevice* raster = RasterDeviceOf(dc, context);
     if (!raster) return std::nullopt;
     return raster->directPixels(context->paint());
+}
+
+std::optional<DirectPixels> DirectPixelsToCover(HDC dc, const raster::Box& covered)
+{
+    DeviceContext* context = nullptr;
+    RasterDevice* raster = RasterDeviceOf(dc, context);
+    if (!raster) return std::nullopt;
+    return raster->directPixelsToCover(context->paint(), covered);
 }
 
 bool RasterDevice::blit(const PaintState& state, POINT destination, const Pixels& source, int sourceX,

@@ -42,6 +42,9 @@ public:
     // The target's pixels and its area visible through the state's clip,
     // for DirectPixelsOf.
     DirectPixels directPixels(const PaintState& state);
+    // The same, for a caller that sets every pixel of `covered` that is
+    // visible: when that is the whole target, what it held need not be kept.
+    DirectPixels directPixelsToCover(const PaintState& state, const raster::Box& covered);
 
 private:
     class PixelSink;

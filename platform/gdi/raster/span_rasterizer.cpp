@@ -177,6 +177,14 @@ void SpanRasterizer::thinLine(POINT from, POINT to, SpanSink& sink)
     const int stepX = to.x >= from.x ? 1 : -1, stepY = to.y >= from.y ? 1 : -1;
     const int steps = std::max(dx, dy);
     if (steps == 0) return;
+    if (dx == 0) {
+        // A vertical line (every grid line of a chart): one pixel a row, all
+        // of one run, given to the sink in one call.
+        const int top = stepY > 0 ? from.y : to.y + 1, bottom = stepY > 0 ? to.y : from.y + 1;
+        const int first = std::max(top, sink.firstRow), last = std::min(bottom - 1, sink.lastRow);
+        if (first <= last) sink.rows(first, last + 1, from.x, from.x + 1);
+        return;
+    }
 
     int x = from.x, y = from.y;
     int runY = y, runMin = x, runMax = x;
