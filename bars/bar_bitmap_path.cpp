@@ -6,6 +6,7 @@
 #include "document/column_blocks.h"
 #include "platform/gdi/raster/back_to_front_boxes.h"
 #include "platform/gdi/raster/direct_pixels.h"
+#include "platform/kernel/parallel_work.h"
 #include "render/draw_context.h"
 #include "render/fast_drawing.h"
 #include "render/poll_for_abort.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,34 +51,99 @@ struct BatchColumn {
     ColumnBars bars;
 };
 
-// Paints the bars of the batch's columns last to first, each pixel once.
-void PaintBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::span<const BatchColumn> batch)
+// The first row in [0, rows) for which `holds` is true, given that it is
+// false up to some row and true from there on; rows when it never holds.
+template <class Holds>
+int32_t FirstRowWhere(int32_t rows, Holds holds)
 {
-    const std::optional<gdi::DirectPixels> pixels = gdi::DirectPixelsOf(DrawContext.hdc);
-    if (!pixels)
-        return;
-    const int16_t baseY = ValueToY(plot, 0.0f);
-    // Rectangle(left, valueY, right + 1, baseY + 1): every bar's rows meet
-    // the boundary below the zero line.
-    const int zeroBoundary = baseY + 1;
-    static gdi::raster::BackToFrontBoxes painter;  // keeps its storage
-    painter.start(*pixels, zeroBoundary);
+    int32_t low = 0, high = rows;
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        if (holds(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+// The rows [first, end) of column c whose bars reach pixel columns
+// [left, right). Slots step one way along the rows (right, or left for a
+// plot drawn right to left), so those rows follow each other.
+std::pair<int32_t, int32_t> RowsReaching(const PlotLayout& plot, int16_t c, const ColumnBars& bars, int left,
+                                         int right)
+{
+    const int32_t rows = plot.rowCount;
+    auto barLeft = [&](int32_t i) { return plot.left + SlotPosition(plot, i, c) + bars.offset; };
+    auto beforeRight = [&](int32_t i) { return barLeft(i) < right; };
+    auto pastLeft = [&](int32_t i) { return barLeft(i) + bars.barWidth + 1 > left; };
+    if (rows < 2 || barLeft(0) <= barLeft(rows - 1))
+        return {FirstRowWhere(rows, pastLeft), FirstRowWhere(rows, [&](int32_t i) { return !beforeRight(i); })};
+    return {FirstRowWhere(rows, beforeRight), FirstRowWhere(rows, [&](int32_t i) { return !pastLeft(i); })};
+}
+
+// One band of pixel columns and the painter that covers it.
+struct BarBand {
+    gdi::raster::Box area;
+    std::optional<gdi::DirectPixels> pixels;  // the band's view, held while its painter runs
+    gdi::raster::BackToFrontBoxes painter;
+};
+
+// The bars of the batch's columns that reach the band, last to first.
+void PaintBandBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::span<const BatchColumn> batch,
+                          int zeroBoundary, BarBand& band)
+{
     for (auto at = batch.rbegin(); at != batch.rend(); ++at) {
         const DataColumn& column = table[static_cast<size_t>(at->index)];
         const ColumnBars& bars = at->bars;
         const COLORREF color = seriesColor(at->index);
         const uint32_t fill = gdi::PixelOf(color);
         const uint32_t frame = bars.barWidth > kWidestSelfOutlinedBar ? gdi::PixelOf(RGB(0, 0, 0)) : fill;
-        const int32_t lastRow = plot.rowCount - 1;
-        SlotPositions slots(plot, at->index, lastRow);
-        for (int32_t i = lastRow; i >= 0; --i, slots.previous()) {
+        const auto [first, end] = RowsReaching(plot, at->index, bars, band.area.left, band.area.right);
+        if (first >= end)
+            continue;
+        SlotPositions slots(plot, at->index, end - 1);
+        for (int32_t i = end - 1; i >= first; --i, slots.previous()) {
             const int16_t left = static_cast<int16_t>(plot.left + slots.position() + bars.offset);
             const gdi::raster::Box box = gdi::raster::OrderedBox(
                 left, ValueToY(plot, column.values[i]), static_cast<int16_t>(left + bars.barWidth + 1),
                 static_cast<int16_t>(zeroBoundary));
-            painter.paintUnder(box, fill, frame);
+            band.painter.paintUnder(box, fill, frame);
         }
     }
+}
+
+// Paints the bars of the batch's columns last to first, each pixel once, in
+// bands of pixel columns side by side: no pixel column depends on another.
+void PaintBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::span<const BatchColumn> batch)
+{
+    const std::optional<gdi::DirectPixels> pixels = gdi::DirectPixelsOf(DrawContext.hdc);
+    if (!pixels)
+        return;
+    // Rectangle(left, valueY, right + 1, baseY + 1): every bar's rows meet
+    // the boundary below the zero line.
+    const int zeroBoundary = ValueToY(plot, 0.0f) + 1;
+    const gdi::raster::Box visible = pixels->visible();
+    constexpr int kNarrowestBand = 64;
+    // Threads only where there are more bars than starting them costs.
+    constexpr int64_t kFewestBarsAThread = 1 << 15;
+    const int64_t bars = int64_t{plot.rowCount} * static_cast<int64_t>(batch.size());
+    const int threads = FastDrawing.threads > 0
+                            ? FastDrawing.threads
+                            : static_cast<int>(std::min<int64_t>(AvailableProcessors(), bars / kFewestBarsAThread));
+    const int width = std::max(visible.right - visible.left, 0);
+    const int count = std::clamp(width / kNarrowestBand, 1, std::max(threads, 1));
+    static std::vector<BarBand> bands;  // keep their storage
+    bands.resize(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k)
+        bands[static_cast<std::size_t>(k)].area = gdi::raster::Box{
+            visible.left + width * k / count, visible.top, visible.left + width * (k + 1) / count, visible.bottom};
+    RunInParallel(bands.size(), [&](std::size_t k) {
+        BarBand& band = bands[k];
+        band.pixels.emplace(pixels->at(0, 0), pixels->wordsPerLine(), band.area);
+        band.painter.start(*band.pixels, zeroBoundary);
+        PaintBandBackToFront(plot, table, batch, zeroBoundary, band);
+    });
 }
 
 // What the renderer leaves in the shared descriptions after the last bar of

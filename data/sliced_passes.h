@@ -18,7 +18,7 @@ struct LoaderThreading {
     // 0: as many threads as the process may run on; 1: no slices, the
     // lines read one after the other.
     int threads = 0;
-    std::size_t sliceBytes = std::size_t{1} << 20;  // the least text a thread takes
+    std::size_t sliceBytes = std::size_t{128} << 10;  // the least text a thread takes
     std::size_t chunkBytes = std::size_t{8} << 20;
 };
 

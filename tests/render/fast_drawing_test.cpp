@@ -56,6 +56,8 @@ const std::vector<Geometry>& Geometries()
         // The plot beyond the bitmap's edges, and a clip.
         {"plot beyond the bitmap", 4, 60, -40, 360, {100, 150}, {-2, 0}, std::nullopt},
         {"clipped", 6, 80, 10, 310, {100}, {-3, 0}, RECT{37, 23, 251, 171}},
+        // Drawn right to left: the slots step leftwards along the rows.
+        {"right to left", 3, 90, 310, 10, {100, 60}, {-1, 0}, std::nullopt},
     };
     return geometries;
 }
