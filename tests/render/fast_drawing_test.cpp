@@ -259,7 +259,34 @@ struct CutCase {
     ChartKind kind = ChartKind::Bar;
 };
 
-class CutDrawing : public FastDrawingTest, public testing::WithParamInterface<CutCase> {};
+class CutFixture : public FastDrawingTest, public testing::WithParamInterface<CutCase> {
+protected:
+    // The chart drawn call for call with the key seen after
+    // cut.referencePolls polls, then through the fast paths on two threads
+    // with it seen after cut.fastPolls: the same pixels.
+    void ExpectTheSameCut(const CutCase& cut)
+    {
+        auto batches = [&] {
+            FastDrawing.barsPerBatch = FastDrawing.markersPerBatch = FastDrawing.lineSegmentsPerBatch = cut.perBatch;
+        };
+        batches();
+        DrawContext.pollKeyboard = 1;
+        SetKeyPressWaiting(KeyPressAfterSomePolls);
+
+        polls = 0;
+        keyAfterPolls = cut.referencePolls;
+        const QImage reference = Draw(false);
+        batches();
+        FastDrawing.threads = 2;
+        DrawContext.abortDrawing = 0;
+        polls = 0;
+        keyAfterPolls = cut.fastPolls;
+        const QImage fast = Draw(true);
+        EXPECT_TRUE(fast == reference) << FirstDifference(reference, fast);
+    }
+};
+
+class CutDrawing : public CutFixture {};
 
 TEST_P(CutDrawing, IsThePrefixTheCallsLeaveAtTheSameRow)
 {
@@ -269,20 +296,7 @@ TEST_P(CutDrawing, IsThePrefixTheCallsLeaveAtTheSameRow)
     Load(geometry, Chart{cut.kind, 0});
     for (size_t c = 0; c < cut.styles.size(); ++c)
         columns[c].style = cut.styles[c];
-    FastDrawing.barsPerBatch = FastDrawing.markersPerBatch = cut.perBatch;
-    DrawContext.pollKeyboard = 1;
-    SetKeyPressWaiting(KeyPressAfterSomePolls);
-
-    polls = 0;
-    keyAfterPolls = cut.referencePolls;
-    const QImage reference = Draw(false);
-    FastDrawing.barsPerBatch = FastDrawing.markersPerBatch = cut.perBatch;
-    FastDrawing.threads = 2;
-    DrawContext.abortDrawing = 0;
-    polls = 0;
-    keyAfterPolls = cut.fastPolls;
-    const QImage fast = Draw(true);
-    EXPECT_TRUE(fast == reference) << FirstDifference(reference, fast);
+    ExpectTheSameCut(cut);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -444,7 +458,7 @@ TEST_F(FastDrawingTest, ThickSimpleLinesAndOnlyThemGoStraightIntoPixels)
 // which the rest of its batch is polled for once.
 constexpr int16_t kOffThePlot = -50;
 
-class CutLineDrawing : public FastDrawingTest, public testing::WithParamInterface<CutCase> {};
+class CutLineDrawing : public CutFixture {};
 
 TEST_P(CutLineDrawing, IsThePrefixTheCallsLeaveAtTheSameRow)
 {
@@ -458,20 +472,7 @@ TEST_P(CutLineDrawing, IsThePrefixTheCallsLeaveAtTheSameRow)
             columns[c].values[r] = r % 2 == 0 ? 3e9f : ValueAt(static_cast<int>(c), r);
     }
     UnlockColumns(layout, columns);
-    FastDrawing.lineSegmentsPerBatch = cut.perBatch;
-    DrawContext.pollKeyboard = 1;
-    SetKeyPressWaiting(KeyPressAfterSomePolls);
-
-    polls = 0;
-    keyAfterPolls = cut.referencePolls;
-    const QImage reference = Draw(false);
-    FastDrawing.lineSegmentsPerBatch = cut.perBatch;
-    FastDrawing.threads = 2;
-    DrawContext.abortDrawing = 0;
-    polls = 0;
-    keyAfterPolls = cut.fastPolls;
-    const QImage fast = Draw(true);
-    EXPECT_TRUE(fast == reference) << FirstDifference(reference, fast);
+    ExpectTheSameCut(cut);
 }
 
 INSTANTIATE_TEST_SUITE_P(
