@@ -1,5 +1,6 @@
 #include "platform/gdi/png/png_encoder.h"
 
+#include "platform/gdi/large_block.h"
 #include "platform/gdi/png/row_deflater.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -97,12 +99,15 @@ private:
 // first: every byte is written once.
 class FilteredRows {
 public:
-    explicit FilteredRows(std::size_t size) : bytes_(std::make_unique_for_overwrite<uint8_t[]>(size)), size_(size) {}
+    explicit FilteredRows(std::size_t size) : bytes_(static_cast<uint8_t*>(AllocateLargeBlock(size))), size_(size)
+    {
+        if (!bytes_) throw std::bad_alloc();
+    }
     uint8_t* row(std::size_t offset) { return bytes_.get() + offset; }
     std::span<const uint8_t> bytes() const { return {bytes_.get(), size_}; }
 
 private:
-    std::unique_ptr<uint8_t[]> bytes_;
+    LargeArray<uint8_t> bytes_;
     std::size_t size_;
 };
 
@@ -169,6 +174,12 @@ std::optional<FilteredRows> PaletteRows(const PixelRows& pixels, PaletteBuilder&
         int x = 0;
         if (y > 0) {
             const uint32_t* fromAbove = from - pixels.wordsPerLine;
+            // A row like the one above (most of a chart's) filters to zeros
+            // and keeps the indices above.
+            if (std::memcmp(from, fromAbove, width * sizeof(uint32_t)) == 0) {
+                std::memset(to, 0, width);
+                continue;
+            }
             while (x < pixels.width) {
                 const int same = EndOfSameRun(from, fromAbove, x, pixels.width);
                 const auto count = static_cast<std::size_t>(same - x);

@@ -1,35 +1,12 @@
 #include "platform/gdi/raster/pixel_buffer.h"
 
+#include "platform/gdi/large_block.h"
+
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <cstring>
 
-#include <sys/mman.h>
-
 namespace gdi {
-
-namespace {
-
-// A transparent huge page on x86-64 and most other 64-bit systems.
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
-// Memory for `bytes`: a large block aligned to whole huge pages and marked
-// for them (a system that has them only on request, or not at all, still
-// gives ordinary pages); a small one from the heap. nullptr when there is none.
-uint32_t* Allocate(std::size_t bytes)
-{
-    if (bytes < kHugePage) return static_cast<uint32_t*>(std::malloc(std::max<std::size_t>(bytes, 1)));
-    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    void* memory = nullptr;
-    if (::posix_memalign(&memory, kHugePage, rounded) != 0) return nullptr;
-#ifdef MADV_HUGEPAGE
-    ::madvise(memory, rounded, MADV_HUGEPAGE);  // a hint: a refusal changes nothing
-#endif
-    return static_cast<uint32_t*>(memory);
-}
-
-}  // namespace
 
 uint64_t FirstModificationKey()
 {
@@ -41,7 +18,7 @@ std::shared_ptr<PixelBuffer> PixelBuffer::Make(int width, int height)
 {
     if (width <= 0 || height <= 0) return nullptr;
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(uint32_t);
-    uint32_t* origin = Allocate(bytes);
+    auto* origin = static_cast<uint32_t*>(AllocateLargeBlock(bytes));
     if (!origin) return nullptr;
     return std::make_shared<PixelBuffer>(Made{}, origin, width, height);
 }
@@ -64,7 +41,7 @@ PixelBuffer::PixelBuffer(Made, uint32_t* origin, int width, int height)
 {
 }
 
-PixelBuffer::~PixelBuffer() { std::free(origin_); }
+PixelBuffer::~PixelBuffer() { LargeBlockFree{}(origin_); }
 
 void PixelBuffer::fill(uint32_t pixel)
 {

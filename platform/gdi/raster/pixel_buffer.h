@@ -57,7 +57,7 @@ public:
     void fill(uint32_t pixel);
 
 private:
-    uint32_t* origin_;  // from std::malloc or posix_memalign: std::free
+    uint32_t* origin_;  // from AllocateLargeBlock
     int width_, height_;
     std::size_t wordsPerLine_;
     uint64_t key_;
