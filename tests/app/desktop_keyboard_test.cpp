@@ -52,11 +52,12 @@ protected:
     fs::path File(const std::string& name) const { return folder_.path() / name; }
 
     // The picture the main window shows for the example file drawn with
-    // these export options.
-    void ExpectChart(const std::string& exportOptions)
+    // these export options, into `picture`, for a client area of `size`.
+    void ExpectChart(const std::string& exportOptions, const std::string& size = "640x480",
+                     const std::string& picture = "expected.png")
     {
-        ASSERT_EQ(RunShell(ShellQuoted(kProgram) + " --export " + ShellQuoted(File("expected.png").string()) +
-                           " --size 640x480 " + exportOptions + " " + ShellQuoted(kExample) + " >/dev/null"),
+        ASSERT_EQ(RunShell(ShellQuoted(kProgram) + " --export " + ShellQuoted(File(picture).string()) + " --size " +
+                           size + " " + exportOptions + " " + ShellQuoted(kExample) + " >/dev/null"),
                   0);
     }
 
@@ -313,6 +314,24 @@ TEST(WaylandCaptionTest, TheCompositorIsToldTheCaptionExactly)
     EXPECT_EQ(titles.find("— Vantrel"), std::string::npos) << titles;
 }
 
+
+// The window resized through the window manager, larger and then smaller:
+// each time it shows the chart drawn for its new client area, no leftover of
+// the old picture and no grey strip (its back buffer is kept across
+// resizes and only grown when needed).
+TEST_F(DesktopSession, AResizedWindowShowsTheChartDrawnForItsNewSize)
+{
+    ExpectChart("");
+    ExpectChart("", "800x600", "grown.png");
+    ExpectChart("", "520x400", "shrunk.png");
+    EXPECT_TRUE(Run(std::string("start_program sales.dat\n") + kChartShown + R"sh(
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool windowsize --sync "$main" $((WIDTH + 160)) $((HEIGHT + 120))
+"$GRABBER" grown.png grown-shot.png 30
+xdotool windowsize --sync "$main" $((WIDTH - 120)) $((HEIGHT - 80))
+"$GRABBER" shrunk.png shrunk-shot.png 30
+)sh")) << Log();
+}
 
 // The largest document (301 columns of 16384 rows), as a line chart: a
 // drawing long enough to be stopped by a key. Ctrl+L starts it; its key
