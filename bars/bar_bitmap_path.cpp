@@ -123,21 +123,16 @@ void PaintBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::
     // Rectangle(left, valueY, right + 1, baseY + 1): every bar's rows meet
     // the boundary below the zero line.
     const int zeroBoundary = ValueToY(plot, 0.0f) + 1;
-    const gdi::raster::Box visible = pixels->visible();
     constexpr int kNarrowestBand = 64;
     // Threads only where there are more bars than starting them costs.
     constexpr int64_t kFewestBarsAThread = 1 << 15;
     const int64_t bars = int64_t{plot.rowCount} * static_cast<int64_t>(batch.size());
-    const int threads = FastDrawing.threads > 0
-                            ? FastDrawing.threads
-                            : static_cast<int>(std::min<int64_t>(AvailableProcessors(), bars / kFewestBarsAThread));
-    const int width = std::max(visible.right - visible.left, 0);
-    const int count = std::clamp(width / kNarrowestBand, 1, std::max(threads, 1));
+    const std::vector<gdi::raster::Box> areas =
+        PixelColumnBands(pixels->visible(), FastDrawingThreads(bars, kFewestBarsAThread), kNarrowestBand);
     static std::vector<BarBand> bands;  // keep their storage
-    bands.resize(static_cast<std::size_t>(count));
-    for (int k = 0; k < count; ++k)
-        bands[static_cast<std::size_t>(k)].area = gdi::raster::Box{
-            visible.left + width * k / count, visible.top, visible.left + width * (k + 1) / count, visible.bottom};
+    bands.resize(areas.size());
+    for (std::size_t k = 0; k < areas.size(); ++k)
+        bands[k].area = areas[k];
     RunInParallel(bands.size(), [&](std::size_t k) {
         BarBand& band = bands[k];
         band.pixels.emplace(pixels->at(0, 0), pixels->wordsPerLine(), band.area);

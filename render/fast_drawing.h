@@ -4,7 +4,10 @@
 // off; the tests turn them off to draw the reference the fast paths must
 // equal, and the benchmarks to measure both.
 
+#include "platform/gdi/raster/span_rasterizer.h"
+
 #include <cstdint>
+#include <vector>
 
 struct FastDrawingSettings {
     bool enabled = true;
@@ -24,3 +27,13 @@ struct FastDrawingSettings {
 };
 
 extern FastDrawingSettings FastDrawing;
+
+// The threads that paint a batch of `work` shapes: FastDrawing.threads when
+// set, else one for each `perThread` shapes (below that, starting a thread
+// costs more than it saves), at least one, at most one a processor.
+int FastDrawingThreads(int64_t work, int64_t perThread);
+
+// `visible` cut into bands of whole pixel columns side by side, one a
+// thread: at most `threads` of them, none narrower than `narrowest`
+// columns, and at least one.
+std::vector<gdi::raster::Box> PixelColumnBands(const gdi::raster::Box& visible, int threads, int narrowest);

@@ -109,12 +109,10 @@ void WalkLine(const PlotLayout& plot, WalkedLine& line)
 // The threads a batch of lines is walked and painted on.
 int ThreadCount(std::span<const WalkedLine> lines)
 {
-    if (FastDrawing.threads > 0)
-        return FastDrawing.threads;
     int64_t rows = 0;
     for (const WalkedLine& line : lines)
         rows += line.rows;
-    return static_cast<int>(std::clamp<int64_t>(rows / kFewestRowsAThread, 1, AvailableProcessors()));
+    return FastDrawingThreads(rows, kFewestRowsAThread);
 }
 
 // Walks the lines, a share of them on each thread.

@@ -179,21 +179,16 @@ void PaintColumnUnder(const PlotLayout& plot, const DataColumn& column, int16_t 
 void PaintBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::span<const int16_t> columns,
                       const gdi::DirectPixels& pixels)
 {
-    const gdi::raster::Box visible = pixels.visible();
     constexpr int kNarrowestBand = 64;  // one word of a painter's cover
     // Threads only where there is more to paint than starting them costs.
     constexpr int64_t kFewestMarkersAThread = 1 << 15;
     const int64_t markers = int64_t{plot.rowCount} * static_cast<int64_t>(columns.size());
-    const int threads = FastDrawing.threads > 0
-                            ? FastDrawing.threads
-                            : static_cast<int>(std::min<int64_t>(AvailableProcessors(), markers / kFewestMarkersAThread));
-    const int count = std::clamp((visible.right - visible.left) / kNarrowestBand, 1, std::max(threads, 1));
+    const std::vector<gdi::raster::Box> areas =
+        PixelColumnBands(pixels.visible(), FastDrawingThreads(markers, kFewestMarkersAThread), kNarrowestBand);
     static std::vector<Band> bands;  // keep their storage
-    bands.resize(static_cast<std::size_t>(count));
-    const int width = std::max(visible.right - visible.left, 0);
-    for (int k = 0; k < count; ++k)
-        bands[static_cast<std::size_t>(k)].area = gdi::raster::Box{
-            visible.left + width * k / count, visible.top, visible.left + width * (k + 1) / count, visible.bottom};
+    bands.resize(areas.size());
+    for (std::size_t k = 0; k < areas.size(); ++k)
+        bands[k].area = areas[k];
     RunInParallel(bands.size(), [&](std::size_t k) {
         Band& band = bands[k];
         const gdi::DirectPixels bandPixels(pixels.at(0, 0), pixels.wordsPerLine(), band.area);
