@@ -1,5 +1,6 @@
 #include "bench/chart_bench_support.h"
 
+#include "chart/render_chart.h"
 #include "document/document.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
@@ -7,7 +8,6 @@
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/qt_bridge.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 
 #include <QGuiApplication>
 #include <QImage>

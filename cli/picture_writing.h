@@ -3,12 +3,12 @@
 // temporary file renamed over the output once complete, and vector pictures
 // drawn straight into their device context.
 
+#include "chart/render_chart.h"
 #include "cli/export_options.h"
 #include "document/document.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/atomic_file.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 
 #include <string>
 #include <system_error>

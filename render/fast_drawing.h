@@ -4,7 +4,7 @@
 // off; the tests turn them off to draw the reference the fast paths must
 // equal, and the benchmarks to measure both.
 
-#include "platform/gdi/raster/span_rasterizer.h"
+#include "platform/gdi/direct_drawing.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,13 +1,13 @@
 // `vantrel --export` as a user runs it: the pictures it writes, compared with
 // the drawing the program makes in memory, and its refusals.
 #include "app/startup.h"
+#include "chart/render_chart.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/metafile/metafile_dump.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 #include "tests/cli/run_vantrel.h"
 #include "tests/support/outside_programs.h"
 #include "tests/support/layer_state.h"
