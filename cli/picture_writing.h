@@ -16,9 +16,9 @@ inline RECT ClientRect(const ExportOptions& options) { return RECT{0, 0, options
 // Writes the picture into a temporary file beside path (or beside the file
 // its links lead to), as it is drawn, and renames it over path once
 // complete; on failure path is as it was. write(temporary) gives the error
-// that stopped it, none when it succeeded.
+// that stopped it, none when it succeeded; so does this.
 template <class Write>
-std::string WriteThroughTemporaryFile(const std::string& path, Write write)
+std::error_code WriteThroughTemporaryFile(const std::string& path, Write write)
 {
     AtomicFileReplacement file(path);
     std::error_code error = file.error();
@@ -26,7 +26,7 @@ std::string WriteThroughTemporaryFile(const std::string& path, Write write)
         error = write(file.temporaryPath().c_str());
     if (!error)
         error = file.commit();
-    return error ? path + ": " + error.message() : "";
+    return error;
 }
 
 // The metafile drawing played straight into a vector picture: the same
