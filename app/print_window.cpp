@@ -18,8 +18,6 @@
 #include <string>
 #include <vector>
 
-HWND abortDialog;
-
 namespace {
 
 namespace pd = print_dialog_id;
