@@ -169,13 +169,16 @@ int RunExportCommand(std::span<char* const> arguments, PdfWriter writePdf)
         return ReportBatchFailure(kBatchFailure, refusal);
 
     BatchDataFile dataFile(options.dataFile);
-    if (int status = StartBatchDocument(dataFile, options.width, options.height, options.kind); status != 0)
+    if (int status = StartBatchDocument(dataFile, options.kind); status != 0)
         return status;
     int status = 0;
     if (std::string refusal = CheckAgainstDocument(options); !refusal.empty()) {
         status = ReportBatchFailure(kBatchUsageError, refusal);
     } else {
         ApplyToEveryColumn(options);
+        // --size, in one step: the plot rectangle for the client area the
+        // picture is then drawn at.
+        SetBatchClientArea(ClientRect(options));
         if (std::string error = WritePicture(options, writePdf); !error.empty())
             status = ReportBatchFailure(kBatchFailure, error);
     }

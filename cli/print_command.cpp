@@ -78,7 +78,10 @@ int RunPrintCommand(std::span<char* const> arguments)
     if (files.size() > 1) return ReportUsageError("--print takes exactly one FILE");
 
     BatchDataFile dataFile(files[0]);
-    if (int status = StartBatchDocument(dataFile, 640, 480, ChartKind::Bar); status != 0) return status;
+    if (int status = StartBatchDocument(dataFile, ChartKind::Bar); status != 0) return status;
+    // The window's first client area; the job lays out its own plot on the
+    // page and puts this one back.
+    SetBatchClientArea(RECT{0, 0, 640, 480});
     printScalePercent = options.scalePercent;
     printCentered = options.centered;
     StderrAbortDialog abortDialog;
