@@ -3,7 +3,10 @@
 #include "app/startup.h"
 #include "cli/batch_warnings.h"
 #include "data/loader.h"
+#include "data/streamed_rows.h"
+#include "platform/kernel/atomic_file.h"
 #include "platform/kernel/file_errors.h"
+#include "platform/kernel/file_identity.h"
 
 #include <array>
 #include <cerrno>
@@ -43,6 +46,24 @@ std::string Copy(int from, const std::string& fromName, int to, const std::strin
     }
 }
 
+// Copies standard input until it holds every row a load reads and one more
+// (which tells a load it was cut), or to its end; "" or which side failed.
+std::string CopyStandardInput(int to, const std::string& toName)
+{
+    StreamedRows rows(kMaxRows + 1);
+    std::array<char, 64 * 1024> chunk;
+    while (rows.wantsMore()) {
+        const ssize_t count = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return "standard input: " + std::string(std::strerror(errno));
+        if (count == 0) return "";
+        if (const std::error_code error = WriteAll(to, chunk.data(), static_cast<size_t>(count)))
+            return toName + ": " + error.message();
+        rows.feed(std::string_view(chunk.data(), static_cast<size_t>(count)));
+    }
+    return "";
+}
+
 }  // namespace
 
 int ReportBatchFailure(int status, const std::string& message)
@@ -56,6 +77,12 @@ int ReportUsageError(const std::string& message)
     return ReportBatchFailure(kBatchUsageError, message + "\nTry 'vantrel --help' for more information.");
 }
 
+BatchDataFile::BatchDataFile(std::string name) : name_(std::move(name))
+{
+    const std::optional<FileIdentity> file = name_ == "-" ? IdentityOfDescriptor(STDIN_FILENO) : IdentityOf(name_);
+    if (file) KeepFromReplacement(*file);
+}
+
 std::string BatchDataFile::pathToLoad()
 {
     if (name_ != "-") return name_;
@@ -67,7 +94,7 @@ std::string BatchDataFile::pathToLoad()
     if (descriptor < 0) {
         problem_ = "a copy of standard input cannot be made: " + made.message();
     } else {
-        problem_ = Copy(STDIN_FILENO, "standard input", descriptor, "a copy of standard input");
+        problem_ = CopyStandardInput(descriptor, "a copy of standard input");
         if (::close(descriptor) != 0 && problem_.empty())
             problem_ = "a copy of standard input: " + std::string(std::strerror(errno));
     }

@@ -23,7 +23,9 @@ int ReportUsageError(const std::string& message);
 // removed with this object.
 class BatchDataFile {
 public:
-    explicit BatchDataFile(std::string name) : name_(std::move(name)) {}
+    // The file (standard input's, for "-") is kept from every replacement
+    // the command makes: no output, port or settings file may overwrite it.
+    explicit BatchDataFile(std::string name);
 
     // The file to load; for "-", standard input read to its end. "" when
     // standard input cannot be read or copied: problem() says why.

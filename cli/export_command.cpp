@@ -85,9 +85,9 @@ std::string ExportBitmap(const ExportOptions& options, const std::string& path)
 // file (a chart of millions of bars never sits in memory).
 std::string ExportWmf(const ExportOptions& options, const std::string& path)
 {
-    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
+    return WriteThroughTemporaryFile(path, [&](AtomicFileReplacement& file) {
         std::error_code error;
-        HMETAFILE metafile = RecordChartMetafile(ClientRect(options), temporary, error);
+        HMETAFILE metafile = RecordChartMetafile(ClientRect(options), file.descriptor(), error);
         DeleteMetaFile(metafile);  // the file stays
         return error;
     });
@@ -95,11 +95,14 @@ std::string ExportWmf(const ExportOptions& options, const std::string& path)
 
 std::string ExportSvg(const ExportOptions& options, const std::string& path)
 {
-    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
+    return WriteThroughTemporaryFile(path, [&](AtomicFileReplacement& file) {
+        gdi::FileSink sink(gdi::FileSink::Borrowed{file.descriptor()});
         return DrawVectorPicture(
-            options, temporary,
-            [&](const char* file, std::error_code& error) {
-                return CreateSvgFileDC(file, options.width, options.height, error);
+            options,
+            [&](std::error_code& error) {
+                const HDC dc = CreateSvgDC(sink, options.width, options.height);
+                if (!dc) error = std::error_code(EINVAL, std::system_category());
+                return dc;
             },
             [](HDC dc, std::error_code& error) { return CloseSvgDC(dc, error); });
     });
@@ -165,10 +168,10 @@ int RunExportCommand(std::span<char* const> arguments, PdfWriter writePdf)
     if (!StyleExists(options.kind, options.style))
         return ReportUsageError("--style " + std::to_string(options.style) + ": no such " +
                                 KindName(options.kind) + " style");
+    BatchDataFile dataFile(options.dataFile);  // kept from being the output from here on
     if (std::string refusal = CheckOutputFile(options); !refusal.empty())
         return ReportBatchFailure(kBatchFailure, refusal);
 
-    BatchDataFile dataFile(options.dataFile);
     if (int status = StartBatchDocument(dataFile, options.width, options.height, options.kind); status != 0)
         return status;
     int status = 0;

@@ -147,11 +147,22 @@ std::optional<PictureFormat> PictureFormatNamed(std::string_view name)
     return std::nullopt;
 }
 
+namespace {
+
+// The names of standard output itself: written in place like "-" (a pipe
+// cannot be replaced, and a file opened for appending is appended to).
+bool NamesStandardOutput(std::string_view name)
+{
+    return name == "/dev/stdout" || name == "/dev/fd/1" || name == "/proc/self/fd/1";
+}
+
+}  // namespace
+
 std::string ParseExportOptions(std::span<char* const> arguments, ExportOptions& options)
 {
     if (arguments.empty())
         return "--export needs an output file and a data file";
-    options.output = arguments[0];
+    options.output = NamesStandardOutput(arguments[0]) ? "-" : arguments[0];
     std::vector<std::string> files;
     if (std::string error = ParseCommandArguments(arguments.subspan(1), ExportOptionTable(), options, files);
         !error.empty())
