@@ -44,10 +44,8 @@ HMETAFILE RecordChart(const RECT& client, HDC recording, std::error_code& error)
 {
     DrawContext.hdc = recording;
     if (!recording) return HMETAFILE{};
-    DrawContext.recordingMetafile = 1;
     SetWindowExt(recording, client.right, client.bottom);
-    RenderChart(layout, gridOptions, columns, client);
-    DrawContext.recordingMetafile = 0;
+    DrawChartAsRecorded(recording, client);
     return CloseMetaFile(recording, error);
 }
 
@@ -62,4 +60,12 @@ HMETAFILE RecordChartMetafile(const RECT& client)
 {
     std::error_code ignored;
     return RecordChart(client, CreateMetaFile(nullptr, ignored), ignored);
+}
+
+void DrawChartAsRecorded(HDC recording, const RECT& client)
+{
+    DrawContext.hdc = recording;
+    DrawContext.recordingMetafile = 1;
+    RenderChart(layout, gridOptions, columns, client);
+    DrawContext.recordingMetafile = 0;
 }

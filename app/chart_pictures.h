@@ -39,3 +39,9 @@ HMETAFILE RecordChartMetafile(const RECT& client);
 // The same straight into the file open on descriptor (see
 // CreateMetaFileOnDescriptor), error saying why when there is no recording.
 HMETAFILE RecordChartMetafile(const RECT& client, int descriptor, std::error_code& error);
+
+// The chart drawn into `recording` as the metafile recording draws it
+// (recordingMetafile is 1 while it is drawn, so nothing is selected back),
+// for devices that write the same shapes as they are drawn: the SVG and
+// PDF exports. Sets no window extent.
+void DrawChartAsRecorded(HDC recording, const RECT& client);

@@ -1,5 +1,6 @@
 #include "bench/chart_bench_support.h"
 
+#include "app/chart_pictures.h"
 #include "document/document.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
@@ -50,15 +51,13 @@ void DrawChartIntoBitmap(benchmark::State& state)
 
 HMETAFILE RecordChart(const char* fileName)
 {
-    const HDC dc = CreateMetaFile(fileName);
-    if (!dc)
-        return HMETAFILE{};
-    DrawContext.hdc = dc;
-    DrawContext.recordingMetafile = 1;
-    SetWindowExt(dc, kClientWidth, kClientHeight);
-    RenderChart(layout, gridOptions, columns, kClientRect);
-    DrawContext.recordingMetafile = 0;
-    return CloseMetaFile(dc);
+    if (!fileName) return RecordChartMetafile(kClientRect);
+    // As the export records, into a file of the benchmark's own.
+    const HDC recording = CreateMetaFile(fileName);
+    if (!recording) return HMETAFILE{};
+    SetWindowExt(recording, kClientRect.right, kClientRect.bottom);
+    DrawChartAsRecorded(recording, kClientRect);
+    return CloseMetaFile(recording);
 }
 
 void RecordChartInMemory(benchmark::State& state)

@@ -35,7 +35,7 @@ public:
         if (text != kPrintCancelled) {
             if (const std::string reason = LastPrinterError(); !reason.empty()) line += ": " + reason;
         }
-        ReportBatchFailure(kBatchFailure, line);
+        Report(Problem::Failed(line));
     }
     bool anyShown() const { return shown_; }
 
@@ -72,13 +72,13 @@ int RunPrintCommand(std::span<char* const> arguments)
 {
     PrintOptions options;
     std::vector<std::string> files;
-    if (std::string error = ParseCommandArguments(arguments, PrintOptionTable(), options, files); !error.empty())
-        return ReportUsageError(error);
-    if (files.empty()) return ReportUsageError("--print needs a FILE");
-    if (files.size() > 1) return ReportUsageError("--print takes exactly one FILE");
+    if (Problem problem = ParseCommandArguments(arguments, PrintOptionTable(), options, files))
+        return Report(problem);
+    if (files.empty()) return Report(Problem::BadArguments("--print needs a FILE"));
+    if (files.size() > 1) return Report(Problem::BadArguments("--print takes exactly one FILE"));
 
     BatchDataFile dataFile(files[0]);
-    if (int status = StartBatchDocument(dataFile, 640, 480, ChartKind::Bar); status != 0) return status;
+    if (Problem problem = StartBatchDocument(dataFile, 640, 480, ChartKind::Bar)) return Report(problem);
     printScalePercent = options.scalePercent;
     printCentered = options.centered;
     StderrAbortDialog abortDialog;

@@ -19,7 +19,7 @@ int RunPrint(std::span<char* const> arguments, char* name)
 }
 
 // PDF pages are painted by Qt, which wants an application object.
-std::string ExportPdf(const ExportOptions& options, const std::string& path)
+std::error_code ExportPdf(const ExportOptions& options, const std::string& path)
 {
     BatchApplication application(programName);
     application.start();

@@ -31,7 +31,7 @@ struct Invocation {
 
 int RunInfo(const Invocation& run)
 {
-    if (run.arguments.size() != 1) return ReportUsageError("--info takes exactly one FILE");
+    if (run.arguments.size() != 1) return Report(Problem::BadArguments("--info takes exactly one FILE"));
     return RunInfoCommand(run.arguments[0]);
 }
 
@@ -106,7 +106,7 @@ int EndWithStandardOutput(int status)
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
     const int error = errno ? errno : EIO;
     std::clearerr(stdout);
-    return ReportBatchFailure(kBatchFailure, std::string("standard output: ") + std::strerror(error));
+    return Report(Problem::Failed(std::string("standard output: ") + std::strerror(error)));
 }
 
 }  // namespace
@@ -127,5 +127,5 @@ int RunVantrel(int argc, char** argv, const QtCommands* qt)
         if (command.name == option)
             return EndWithStandardOutput(command.run(
                 Invocation{std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)), argc, argv, qt}));
-    return ReportUsageError("unknown option: " + std::string(option));
+    return Report(Problem::BadArguments("unknown option: " + std::string(option)));
 }
