@@ -67,8 +67,13 @@ Problem CopyStandardInput(int to, const std::string& toName)
 
 BatchDataFile::BatchDataFile(std::string name) : name_(std::move(name))
 {
-    const std::optional<FileIdentity> file = name_ == "-" ? IdentityOfDescriptor(STDIN_FILENO) : IdentityOf(name_);
-    if (file) KeepFromReplacement(*file);
+    kept_ = name_ == "-" ? IdentityOfDescriptor(STDIN_FILENO) : IdentityOf(name_);
+    if (kept_) KeepFromReplacement(*kept_);
+}
+
+BatchDataFile::~BatchDataFile()
+{
+    if (kept_) AllowReplacement(*kept_);
 }
 
 Problem BatchDataFile::prepare()
@@ -100,17 +105,20 @@ Problem LoadBatchDataFile(BatchDataFile& file, bool* ragged)
     return {};
 }
 
-Problem StartBatchDocument(BatchDataFile& file, int16_t width, int16_t height, ChartKind kind)
+Problem StartBatchDocument(BatchDataFile& file, ChartKind kind)
 {
-    currentKind = ChartKind::Bar;
     SetWindowCreationDefaults();
-    SetPlotRectangle(layout, width, height);
     if (LoadStartupSettings() != 0)
         std::fprintf(stderr, "vantrel: warning: an invalid color scheme value was detected; some colors may "
                              "not have been loaded properly\n");
     WarnAboutSettings();
     currentKind = kind;
     return LoadBatchDataFile(file);
+}
+
+void SetBatchClientArea(const RECT& client)
+{
+    SetPlotRectangle(layout, client.right, client.bottom);
 }
 
 Problem CopyToStandardOutput(const std::string& path)

@@ -203,6 +203,13 @@ void KeepFromReplacement(const FileIdentity& file)
     keptFiles.push_back(file);
 }
 
+void AllowReplacement(const FileIdentity& file)
+{
+    const std::lock_guard lock(keptMutex);
+    if (const auto found = std::find(keptFiles.begin(), keptFiles.end(), file); found != keptFiles.end())
+        keptFiles.erase(found);
+}
+
 std::error_code ReplaceTarget(const fs::path& path, fs::path& target)
 {
     Resolved resolved;

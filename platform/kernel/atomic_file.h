@@ -32,6 +32,8 @@
 // was named, standard input included): ReplaceTarget and the replacement
 // refuse it as FileError::SameAsInput.
 void KeepFromReplacement(const FileIdentity& file);
+// Ends one KeepFromReplacement of the file.
+void AllowReplacement(const FileIdentity& file);
 
 // The file a replace of path writes: path itself, or where its chain of
 // symbolic links ends (which need not exist yet). An error when that exists
