@@ -10,7 +10,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/picture_files.h"
-#include "platform/gdi/svg/svg_picture.h"
+#include "platform/gdi/vector_pictures.h"
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/file_errors.h"
 #include "platform/kernel/file_identity.h"
@@ -93,38 +93,38 @@ std::string ExportWmf(const ExportOptions& options, const std::string& path)
     });
 }
 
-std::string ExportSvg(const ExportOptions& options, const std::string& path)
+// The SVG or PDF picture, drawn straight into the file.
+std::string ExportVector(const ExportOptions& options, const std::string& path)
 {
+    const bool pdf = *options.format == PictureFormat::Pdf;
     return WriteThroughTemporaryFile(path, [&](const char* temporary) {
-        return DrawVectorPicture(
-            options, temporary,
-            [&](const char* file, std::error_code& error) {
-                return CreateSvgFileDC(file, options.width, options.height, error);
-            },
-            [](HDC dc, std::error_code& error) { return CloseSvgDC(dc, error); });
+        return DrawVectorPicture(options, temporary, [&](const char* file, std::error_code& error) {
+            return pdf ? CreatePdfFileDC(file, options.width, options.height, "Vantrel! - Chart", error)
+                       : CreateSvgFileDC(file, options.width, options.height, error);
+        });
     });
 }
 
 // Writes the picture into the file; "" or why it failed, after "path: ".
-std::string ExportPicture(const ExportOptions& options, const std::string& path, PdfWriter writePdf)
+std::string ExportPicture(const ExportOptions& options, const std::string& path)
 {
     switch (*options.format) {
     case PictureFormat::Png: return ExportBitmap(options, path);
     case PictureFormat::Wmf: return ExportWmf(options, path);
-    case PictureFormat::Svg: return ExportSvg(options, path);
-    case PictureFormat::Pdf: return writePdf ? writePdf(options, path) : Reason(path, ENOTSUP);
+    case PictureFormat::Svg:
+    case PictureFormat::Pdf: return ExportVector(options, path);
     }
     return "";
 }
 
 // The picture into OUT; for "-" into a temporary file first, then onto
 // standard output, so that a failed drawing sends nothing down the pipe.
-std::string WritePicture(const ExportOptions& options, PdfWriter writePdf)
+std::string WritePicture(const ExportOptions& options)
 {
-    if (options.output != "-") return ExportPicture(options, options.output, writePdf);
+    if (options.output != "-") return ExportPicture(options, options.output);
     TemporaryFile picture("picture");
     if (picture.path().empty()) return "a temporary file for standard output: " + picture.error().message();
-    if (std::string error = ExportPicture(options, picture.path(), writePdf); !error.empty()) {
+    if (std::string error = ExportPicture(options, picture.path()); !error.empty()) {
         // Named as the user named it.
         return "standard output" + error.substr(picture.path().size());
     }
@@ -157,7 +157,7 @@ std::string CheckAgainstDocument(const ExportOptions& options)
 
 }  // namespace
 
-int RunExportCommand(std::span<char* const> arguments, PdfWriter writePdf)
+int RunExportCommand(std::span<char* const> arguments)
 {
     ExportOptions options;
     if (std::string error = ParseExportOptions(arguments, options); !error.empty())
@@ -176,15 +176,9 @@ int RunExportCommand(std::span<char* const> arguments, PdfWriter writePdf)
         status = ReportBatchFailure(kBatchUsageError, refusal);
     } else {
         ApplyToEveryColumn(options);
-        if (std::string error = WritePicture(options, writePdf); !error.empty())
+        if (std::string error = WritePicture(options); !error.empty())
             status = ReportBatchFailure(kBatchFailure, error);
     }
     FreeColumns(layout, columns);
     return status;
-}
-
-bool ExportsPdf(std::span<char* const> arguments)
-{
-    ExportOptions options;
-    return ParseExportOptions(arguments, options).empty() && options.format == PictureFormat::Pdf;
 }

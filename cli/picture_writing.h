@@ -6,6 +6,7 @@
 #include "cli/export_options.h"
 #include "document/document.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/vector_pictures.h"
 #include "platform/kernel/atomic_file.h"
 #include "render/draw_context.h"
 #include "render/render_chart.h"
@@ -33,9 +34,9 @@ std::string WriteThroughTemporaryFile(const std::string& path, Write write)
 
 // The metafile drawing played straight into a vector picture: the same
 // shapes the clipboard's recording holds, written as they are drawn.
-// create(path, error) and close(dc, error) say why they failed.
-template <class Create, class Close>
-std::error_code DrawVectorPicture(const ExportOptions& options, const char* path, Create create, Close close)
+// create(path, error) says why it failed.
+template <class Create>
+std::error_code DrawVectorPicture(const ExportOptions& options, const char* path, Create create)
 {
     std::error_code error;
     HDC picture = create(path, error);
@@ -45,6 +46,6 @@ std::error_code DrawVectorPicture(const ExportOptions& options, const char* path
     DrawContext.recordingMetafile = 1;
     RenderChart(layout, gridOptions, columns, ClientRect(options));
     DrawContext.recordingMetafile = 0;
-    close(picture, error);
+    ClosePictureDC(picture, error);
     return error;
 }
