@@ -125,11 +125,12 @@ raster::Box PictureDevice::visibleBox() const
 
 void PictureDevice::flushLine()
 {
-    if (line_.size() >= 2) stroke(lineState_, line_, false);
+    // LineTo draws each segment on its own: no discs where they meet.
+    if (line_.size() >= 2) stroke(lineState_, line_, false, false);
     line_.clear();
 }
 
-void PictureDevice::stroke(const PaintState& state, std::span<const POINT> points, bool closed)
+void PictureDevice::stroke(const PaintState& state, std::span<const POINT> points, bool closed, bool joined)
 {
     const bool thin = state.thinPen();
     if (thin && !Rules().noHairlineJoins) {
@@ -166,7 +167,7 @@ void PictureDevice::stroke(const PaintState& state, std::span<const POINT> point
                                          : BoxShape{across - half, start, across + half, end, {}, {}, 0};
         writer_->rect(FillPaint(state.pen.lopnColor), band);
     }
-    if (!thin)
+    if (!thin && joined)
         for (std::size_t i = closed ? 0 : 1; i < (closed ? points.size() : points.size() - 1); ++i)
             rasterizer_.disc(points[i], state.penWidth(), runs);
 }
@@ -207,13 +208,13 @@ void PictureDevice::polygon(const PaintState& state, std::span<const POINT> corn
             writer_->polygon(FillPaint(state.brush.lbColor), points_);
         }
     }
-    if (state.drawsOutline() && corners.size() >= 2) stroke(state, corners, true);
+    if (state.drawsOutline() && corners.size() >= 2) stroke(state, corners, true, true);
 }
 
 void PictureDevice::polyline(const PaintState& state, std::span<const POINT> line)
 {
     prepare(state);
-    if (state.drawsOutline() && line.size() >= 2) stroke(state, line, false);
+    if (state.drawsOutline() && line.size() >= 2) stroke(state, line, false, true);
 }
 
 bool PictureDevice::finish()

@@ -56,9 +56,9 @@ private:
     void flushLine();
     // The pen through the points as the raster device draws it: each
     // segment on its own (one pixel wide: its first pixel in, its last
-    // out; wider: flat ends), and with a wide pen a disc at each joint (the
-    // ends too, when closed).
-    void stroke(const PaintState& state, std::span<const POINT> points, bool closed);
+    // out; wider: flat ends), and when `joined` with a wide pen a disc at
+    // each joint (the ends too, when closed).
+    void stroke(const PaintState& state, std::span<const POINT> points, bool closed, bool joined);
     // The rows the picture shows now: the clip's, within the picture.
     raster::Box visibleBox() const;
     std::unique_ptr<ByteSink> ownedSink_;  // before the writer, which writes into it
