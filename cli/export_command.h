@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <system_error>
 
 // `vantrel --export OUT [options] FILE`: draws FILE as the main window would
 // at the given client size and writes the picture to OUT (.png, .wmf, .svg,

@@ -35,7 +35,6 @@ std::span<const CommandOption<ExportOptions>> ExportOptionTable();
 // The format of a name (png, wmf, svg, pdf; any case), if it is one.
 std::optional<PictureFormat> PictureFormatNamed(std::string_view name);
 
-// Reads the arguments that follow --export. Returns an error message for
-// the user, or an empty string when the options are good; options.format is
-// then set.
-std::string ParseExportOptions(std::span<char* const> arguments, ExportOptions& options);
+// Reads the arguments that follow --export: a problem, or none when the
+// options are good; options.format is then set.
+Problem ParseExportOptions(std::span<char* const> arguments, ExportOptions& options);

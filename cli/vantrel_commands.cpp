@@ -27,7 +27,7 @@ struct Invocation {
 
 int RunInfo(const Invocation& run)
 {
-    if (run.arguments.size() != 1) return ReportUsageError("--info takes exactly one FILE");
+    if (run.arguments.size() != 1) return Report(Problem::BadArguments("--info takes exactly one FILE"));
     return RunInfoCommand(run.arguments[0]);
 }
 
@@ -109,5 +109,5 @@ int RunVantrel(int argc, char** argv, const QtCommands* qt)
     for (const Command& command : kCommands)
         if (command.name == option)
             return command.run(Invocation{std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)), argc, argv, qt});
-    return ReportUsageError("unknown option: " + std::string(option));
+    return Report(Problem::BadArguments("unknown option: " + std::string(option)));
 }
