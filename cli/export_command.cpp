@@ -89,9 +89,9 @@ std::error_code ExportBitmap(const ExportOptions& options, const std::string& pa
 // file (a chart of millions of bars never sits in memory).
 std::error_code ExportWmf(const ExportOptions& options, const std::string& path)
 {
-    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
+    return WriteThroughTemporaryFile(path, [&](AtomicFileReplacement& file) {
         std::error_code error;
-        HMETAFILE metafile = RecordChartMetafile(ClientRect(options), temporary, error);
+        HMETAFILE metafile = RecordChartMetafile(ClientRect(options), file.descriptor(), error);
         DeleteMetaFile(metafile);  // the file stays
         return error;
     });
@@ -101,10 +101,13 @@ std::error_code ExportWmf(const ExportOptions& options, const std::string& path)
 std::error_code ExportVector(const ExportOptions& options, const std::string& path)
 {
     const bool pdf = *options.format == PictureFormat::Pdf;
-    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
-        return DrawVectorPicture(options, temporary, [&](const char* file, std::error_code& error) {
-            return pdf ? CreatePdfFileDC(file, options.width, options.height, "Vantrel! - Chart", error)
-                       : CreateSvgFileDC(file, options.width, options.height, error);
+    return WriteThroughTemporaryFile(path, [&](AtomicFileReplacement& file) {
+        gdi::FileSink sink(gdi::FileSink::Borrowed{file.descriptor()});
+        return DrawVectorPicture(options, [&](std::error_code& error) {
+            const HDC dc = pdf ? CreatePdfDC(sink, options.width, options.height, "Vantrel! - Chart")
+                               : CreateSvgDC(sink, options.width, options.height);
+            if (!dc) error = std::error_code(EINVAL, std::system_category());
+            return dc;
         });
     });
 }
@@ -164,8 +167,8 @@ Problem Export(const ExportOptions& options)
     if (!StyleExists(options.kind, options.style))
         return Problem::BadArguments("--style " + std::to_string(options.style) + ": no such " +
                                      KindName(options.kind) + " style");
+    BatchDataFile dataFile(options.dataFile);  // kept from being the output from here on
     if (Problem problem = CheckOutputFile(options)) return problem;
-    BatchDataFile dataFile(options.dataFile);
     if (Problem problem = StartBatchDocument(dataFile, options.kind)) return problem;
     Problem problem = CheckAgainstDocument(options);
     if (!problem) {

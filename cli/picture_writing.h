@@ -16,15 +16,16 @@ inline RECT ClientRect(const ExportOptions& options) { return RECT{0, 0, options
 
 // Writes the picture into a temporary file beside path (or beside the file
 // its links lead to), as it is drawn, and renames it over path once
-// complete; on failure path is as it was. write(temporary) gives the error
-// that stopped it, none when it succeeded; so does this.
+// complete; on failure path is as it was. write(file) writes through
+// file.descriptor() and gives the error that stopped it, none when it
+// succeeded; so does this.
 template <class Write>
 std::error_code WriteThroughTemporaryFile(const std::string& path, Write write)
 {
     AtomicFileReplacement file(path);
     std::error_code error = file.error();
     if (!error)
-        error = write(file.temporaryPath().c_str());
+        error = write(file);
     if (!error)
         error = file.commit();
     return error;
@@ -32,12 +33,12 @@ std::error_code WriteThroughTemporaryFile(const std::string& path, Write write)
 
 // The metafile drawing played straight into a vector picture: the same
 // shapes the clipboard's recording holds, written as they are drawn.
-// create(path, error) says why it failed.
+// create(error) says why it failed.
 template <class Create>
-std::error_code DrawVectorPicture(const ExportOptions& options, const char* path, Create create)
+std::error_code DrawVectorPicture(const ExportOptions& options, Create create)
 {
     std::error_code error;
-    HDC picture = create(path, error);
+    HDC picture = create(error);
     if (!picture)
         return error;
     DrawChartAsRecorded(picture, ClientRect(options));

@@ -14,6 +14,7 @@
 // Writes into the sink, which must outlive the context. No context for a
 // size that is not positive.
 HDC CreateSvgDC(gdi::ByteSink& sink, int16_t width, int16_t height);
+HDC CreatePdfDC(gdi::ByteSink& sink, int16_t width, int16_t height, std::string_view title);
 // Write into a new file at the path (replacing what was there). No context,
 // and error saying why, for a size that is not positive or when the file
 // cannot be created.
@@ -22,9 +23,9 @@ HDC CreateSvgFileDC(const char* path, int16_t width, int16_t height);
 HDC CreatePdfFileDC(const char* path, int16_t width, int16_t height, std::string_view title, std::error_code& error);
 HDC CreatePdfFileDC(const char* path, int16_t width, int16_t height, std::string_view title);
 
-// Writes the end of an SVG or PDF picture, closes its file and deletes the
-// context; false, and error saying why, when a write failed or dc is no
-// such context.
+// Writes the end of an SVG or PDF picture, closes a file of its own and
+// deletes the context; false, and error saying why (as its sink says, else
+// EIO), when a write failed or dc is no such context.
 bool ClosePictureDC(HDC dc, std::error_code& error);
 bool ClosePictureDC(HDC dc);
 

@@ -72,9 +72,9 @@ bool AlongAnAxis(POINT from, POINT to) { return from.x == to.x || from.y == to.y
 
 }  // namespace
 
-PictureDevice::PictureDevice(std::unique_ptr<ByteSink> ownedSink, std::unique_ptr<ShapeWriter> writer, int width,
-                             int height)
-    : ownedSink_(std::move(ownedSink)), writer_(std::move(writer)), width_(width), height_(height)
+PictureDevice::PictureDevice(ByteSink& sink, std::unique_ptr<ByteSink> ownedSink, std::unique_ptr<ShapeWriter> writer,
+                             int width, int height)
+    : sink_(sink), ownedSink_(std::move(ownedSink)), writer_(std::move(writer)), width_(width), height_(height)
 {
 }
 

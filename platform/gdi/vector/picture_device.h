@@ -24,10 +24,11 @@ namespace gdi::vector {
 
 class PictureDevice final : public Device {
 public:
-    // Draws into the writer, picture `width` x `height` units; `ownedSink`
-    // is where the writer writes when the device owns it (a file), null
-    // when the caller keeps the sink.
-    PictureDevice(std::unique_ptr<ByteSink> ownedSink, std::unique_ptr<ShapeWriter> writer, int width, int height);
+    // Draws into the writer, picture `width` x `height` units, which writes
+    // into `sink`; `ownedSink` is that sink when the device owns it (a file
+    // it closes), else null.
+    PictureDevice(ByteSink& sink, std::unique_ptr<ByteSink> ownedSink, std::unique_ptr<ShapeWriter> writer, int width,
+                  int height);
     // Ends the picture if finish() has not.
     ~PictureDevice() override { finish(); }
 
@@ -42,8 +43,8 @@ public:
     // Ends the picture (and closes a sink of its own); false when a write
     // failed. Later calls give the same answer.
     bool finish();
-    // Why writing into a sink of its own failed; none for a borrowed sink.
-    std::error_code error() const { return ownedSink_ ? ownedSink_->error() : std::error_code{}; }
+    // Why writing into the sink failed, as far as the sink knows.
+    std::error_code error() const { return sink_.error(); }
 
 private:
     // Makes ready for a shape drawn with the state: writes out a LineTo run
@@ -61,6 +62,7 @@ private:
     void stroke(const PaintState& state, std::span<const POINT> points, bool closed, bool joined);
     // The rows the picture shows now: the clip's, within the picture.
     raster::Box visibleBox() const;
+    ByteSink& sink_;
     std::unique_ptr<ByteSink> ownedSink_;  // before the writer, which writes into it
     std::unique_ptr<ShapeWriter> writer_;
     int width_, height_;

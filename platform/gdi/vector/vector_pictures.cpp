@@ -21,7 +21,12 @@ std::unique_ptr<gdi::vector::PictureDevice> SvgPicture(gdi::ByteSink& sink, std:
                                                        int16_t width, int16_t height)
 {
     return std::make_unique<gdi::vector::PictureDevice>(
-        std::move(owned), std::make_unique<gdi::svg::SvgMarkup>(sink, width, height), width, height);
+        sink, std::move(owned), std::make_unique<gdi::svg::SvgMarkup>(sink, width, height), width, height);
+}
+
+gdi::pdf::PageSize PictureSize(int16_t width, int16_t height)
+{
+    return gdi::pdf::PageSize{width, height, 96, width * kPointsPerUnit, height * kPointsPerUnit};
 }
 
 // A new file at the path, and the picture device made on it; no context,
@@ -52,6 +57,13 @@ HDC CreateSvgDC(gdi::ByteSink& sink, int16_t width, int16_t height)
     return gdi::AddDeviceContext(gdi::DeviceKind::Svg, SvgPicture(sink, nullptr, width, height));
 }
 
+HDC CreatePdfDC(gdi::ByteSink& sink, int16_t width, int16_t height, std::string_view title)
+{
+    if (!ValidSize(width, height)) return HDC{};
+    return gdi::AddDeviceContext(gdi::DeviceKind::Pdf,
+                                 gdi::pdf::MakePdfPage(sink, nullptr, PictureSize(width, height), title));
+}
+
 HDC CreateSvgFileDC(const char* path, int16_t width, int16_t height, std::error_code& error)
 {
     return CreatePictureFileDC(gdi::DeviceKind::Svg, path, width, height, error,
@@ -68,7 +80,7 @@ HDC CreateSvgFileDC(const char* path, int16_t width, int16_t height)
 
 HDC CreatePdfFileDC(const char* path, int16_t width, int16_t height, std::string_view title, std::error_code& error)
 {
-    const gdi::pdf::PageSize size{width, height, 96, width * kPointsPerUnit, height * kPointsPerUnit};
+    const gdi::pdf::PageSize size = PictureSize(width, height);
     return CreatePictureFileDC(gdi::DeviceKind::Pdf, path, width, height, error,
                                [&](gdi::ByteSink& sink, std::unique_ptr<gdi::ByteSink> file) {
                                    return gdi::pdf::MakePdfPage(sink, std::move(file), size, title);
