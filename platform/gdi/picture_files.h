@@ -4,6 +4,9 @@
 // behind.
 
 #include "platform/gdi/gdi_types.h"
+// The vector pictures: SVG (no Qt), and PDF (vantrel_gdi_qt: only programs
+// that link Qt may call it).
+#include "platform/gdi/vector_pictures.h"
 
 #include <filesystem>
 #include <string>
