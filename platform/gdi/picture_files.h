@@ -4,8 +4,7 @@
 // behind.
 
 #include "platform/gdi/gdi_types.h"
-// The vector pictures: SVG (no Qt), and PDF (vantrel_gdi_qt: only programs
-// that link Qt may call it).
+// The vector pictures, SVG and PDF, written by our own code (no Qt).
 #include "platform/gdi/vector_pictures.h"
 
 #include <filesystem>
