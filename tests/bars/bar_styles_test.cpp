@@ -237,7 +237,7 @@ TEST(BarStyleTable, ListsTheNamesInOrderAndEndsWithNoName)
 
 TEST_F(BarStyle, AStyleOutsideTheTableDrawsAsSimpleBars)
 {
-    for (int16_t style : {int16_t{22}, int16_t{-1}, int16_t{32767}, int16_t{-32768}})
+    for (int16_t style : {int16_t{kBarStyleCount}, int16_t{-1}, int16_t{32767}, int16_t{-32768}})
         EXPECT_EQ(RecordStyle(style, 100, 50, 140, 200), "RECTANGLE 100 50 141 201\n") << style;
 }
 

@@ -1,7 +1,9 @@
 // `vantrel --export` as a user runs it: the pictures it writes, compared with
 // the drawing the program makes in memory, and its refusals.
+
 #include "app/chart_pictures.h"
 #include "app/startup.h"
+#include "bars/bar_chart.h"
 #include "chart/render_chart.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
@@ -9,6 +11,8 @@
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/metafile/metafile_dump.h"
 #include "render/draw_context.h"
+#include "render/line_chart.h"
+#include "render/point_chart.h"
 #include "tests/cli/run_vantrel.h"
 #include "tests/support/outside_programs.h"
 #include "tests/support/layer_state.h"
@@ -118,9 +122,12 @@ TEST_F(ExportTest, BadRequestsAreRefusedAndLeaveNoFile)
         {"--export " + o + " --size 0x10 " + data, 2, "invalid value for --size"},
         {"--export " + o + " --size 640 " + data, 2, "invalid value for --size"},
         {"--export " + o + " --kind pie " + data, 2, "invalid value for --kind"},
-        {"--export " + o + " --kind point --style 4 " + data, 2, "no such point style"},
-        {"--export " + o + " --style 22 " + data, 2, "no such bar style"},
-        {"--export " + o + " --kind line --style 10 " + data, 2, "no such line style"},
+        // One past each style table.
+        {"--export " + o + " --kind point --style " + std::to_string(kPointStyleCount) + " " + data, 2,
+         "no such point style"},
+        {"--export " + o + " --style " + std::to_string(kBarStyleCount) + " " + data, 2, "no such bar style"},
+        {"--export " + o + " --kind line --style " + std::to_string(kLineStyleCount) + " " + data, 2,
+         "no such line style"},
         {"--export " + o + " --point-size 1 " + data, 2, "invalid value for --point-size"},
         {"--export " + o + " --bar-width 40000 " + data, 2, "invalid value for --bar-width"},
         {"--export " + o + " --scheme 10 " + data, 2, "only 10 colour schemes are loaded"},

@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "app/chart_pictures.h"
+#include "bars/bar_chart.h"
 #include "bars/bar_slots.h"
 #include "chart/render_chart.h"
 #include "render/line_bitmap_path.h"
+#include "render/line_chart.h"
+#include "render/point_chart.h"
 #include "platform/gdi/raster/raster_device.h"
 #include "render/fast_drawing.h"
 #include "tests/gdi/canvas.h"
@@ -150,11 +153,12 @@ std::string FirstDifference(const QImage& expected, const QImage& actual)
 std::vector<Chart> EveryStyle()
 {
     std::vector<Chart> charts;
-    for (int16_t style = 0; style < 4; ++style)
+    // Every row of the style tables, so that a style added there is guarded too.
+    for (int16_t style = 0; style < kPointStyleCount; ++style)
         charts.push_back({ChartKind::Point, style});
-    for (int16_t style = 0; style < 10; ++style)
+    for (int16_t style = 0; style < kLineStyleCount; ++style)
         charts.push_back({ChartKind::Line, style});
-    for (int16_t style = 0; style < 22; ++style)
+    for (int16_t style = 0; style < kBarStyleCount; ++style)
         charts.push_back({ChartKind::Bar, style});
     return charts;
 }
