@@ -430,3 +430,38 @@ INSTANTIATE_TEST_SUITE_P(Themes, DesktopTheme, testing::Values("Adwaita", "Adwai
                          });
 
 }  // namespace
+
+namespace {
+
+// Alt+S opens Scope each time, not Scope and Color Scheme by turns: the same
+// popup opens under the same title twice.
+TEST_F(DesktopSession, AltSOpensTheScopeMenuEveryTime)
+{
+    ASSERT_TRUE(Run(R"sh(
+start_program sales.dat
+root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+"$GRABBER" --window $((root)) before.png
+for time in 1 2; do
+  keys alt+s
+  sleep 1
+  "$GRABBER" --window $((root)) open$time.png
+  keys Escape Escape
+  sleep 0.5
+done
+eval "$(xdotool getwindowgeometry --shell "$main")"
+echo "$X" >main-x.txt
+)sh")) << Log();
+    const auto load = [&](const std::string& name) {
+        return QImage(QString::fromStdString(File(name).string())).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = load("before.png");
+    const QRect first = ChangedArea(before, load("open1.png"));
+    const QRect second = ChangedArea(before, load("open2.png"));
+    ASSERT_FALSE(first.isEmpty()) << Log();
+    EXPECT_EQ(first, second) << "the second Alt+S opened another popup";
+    // Scope is the second title: its popup opens near the window's left.
+    const int mainX = std::stoi(ReadWholeFile(File("main-x.txt")));
+    EXPECT_LT(first.left() - mainX, 150) << "not the Scope popup";
+}
+
+}  // namespace
