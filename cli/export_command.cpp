@@ -2,6 +2,7 @@
 
 #include "app/chart_pictures.h"
 #include "bars/bar_chart.h"
+#include "chart/render_chart.h"
 #include "cli/batch_document.h"
 #include "cli/export_options.h"
 #include "cli/picture_writing.h"
@@ -10,12 +11,10 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/picture_files.h"
-#include "platform/gdi/svg/svg_picture.h"
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/file_errors.h"
 #include "platform/kernel/file_identity.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 #include "render/line_chart.h"
 #include "render/point_chart.h"
 
@@ -89,9 +88,9 @@ std::error_code ExportBitmap(const ExportOptions& options, const std::string& pa
 // file (a chart of millions of bars never sits in memory).
 std::error_code ExportWmf(const ExportOptions& options, const std::string& path)
 {
-    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
+    return WriteThroughTemporaryFile(path, [&](AtomicFileReplacement& file) {
         std::error_code error;
-        HMETAFILE metafile = RecordChartMetafile(ClientRect(options), temporary, error);
+        HMETAFILE metafile = RecordChartMetafile(ClientRect(options), file.descriptor(), error);
         DeleteMetaFile(metafile);  // the file stays
         return error;
     });
@@ -99,11 +98,14 @@ std::error_code ExportWmf(const ExportOptions& options, const std::string& path)
 
 std::error_code ExportSvg(const ExportOptions& options, const std::string& path)
 {
-    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
+    return WriteThroughTemporaryFile(path, [&](AtomicFileReplacement& file) {
+        gdi::FileSink sink(gdi::FileSink::Borrowed{file.descriptor()});
         return DrawVectorPicture(
-            options, temporary,
-            [&](const char* file, std::error_code& error) {
-                return CreateSvgFileDC(file, options.width, options.height, error);
+            options,
+            [&](std::error_code& error) {
+                const HDC dc = CreateSvgDC(sink, options.width, options.height);
+                if (!dc) error = std::error_code(EINVAL, std::system_category());
+                return dc;
             },
             [](HDC dc, std::error_code& error) { return CloseSvgDC(dc, error); });
     });
@@ -165,8 +167,8 @@ Problem Export(const ExportOptions& options, PdfWriter writePdf)
     if (!StyleExists(options.kind, options.style))
         return Problem::BadArguments("--style " + std::to_string(options.style) + ": no such " +
                                      KindName(options.kind) + " style");
+    BatchDataFile dataFile(options.dataFile);  // kept from being the output from here on
     if (Problem problem = CheckOutputFile(options)) return problem;
-    BatchDataFile dataFile(options.dataFile);
     if (Problem problem = StartBatchDocument(dataFile, options.kind)) return problem;
     Problem problem = CheckAgainstDocument(options);
     if (!problem) {

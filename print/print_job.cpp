@@ -1,15 +1,14 @@
 #include "print/print_job.h"
 
+#include "chart/render_chart.h"
 #include "document/document.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer.h"
-#include "platform/gdi/printer/printer_error.h"
 #include "platform/kernel/profile.h"
 #include "print/print_messages.h"
 #include "print/print_page_layout.h"
 #include "print/printer_entry.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 
 #include <array>
 #include <cinttypes>
@@ -35,10 +34,15 @@ RECT ReceivedBand(HDC hdc, const BANDINFOSTRUCT& sent, int16_t& status, BANDINFO
 
 bool IsEmpty(const RECT& box) { return box.right <= box.left || box.bottom <= box.top; }
 
+// The whole page: a key press meant for the main window never cuts what
+// goes on paper (the abort dialog's Cancel stops a job, between bands).
 void DrawPage(const RECT& frame)
 {
-    if (layout.columnCount > 0)
-        RenderChart(layout, gridOptions, columns, frame);
+    if (layout.columnCount <= 0) return;
+    const int16_t polling = DrawContext.pollKeyboard;
+    DrawContext.pollKeyboard = 0;
+    RenderChart(layout, gridOptions, columns, frame);
+    DrawContext.pollKeyboard = polling;
 }
 
 // Asks the abort dialog now, as the printer's abort procedure does.
