@@ -321,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "SALES",
                               "SALES.DAT",
                               0},
-                    TypedName{"AMissingFileIsReportedByTheLoad", {}, "missing", "missing.DAT", 0}),
+                    TypedName{"AMissingFileIsReportedByTheLoad", {}, "missing", "missing.DAT", 0},
+                    TypedName{"ANameWithWildcardsThatIsAFileLoadsIt", {"*.dat", "a?.dat"}, "a?.dat", "a?.dat", 2}),
     [](const testing::TestParamInfo<TypedName>& tested) { return std::string(tested.param.label); });
 
 // Texts Open refuses: a message, and the dialog stays open as it was.
