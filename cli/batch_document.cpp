@@ -69,7 +69,7 @@ Problem LoadBatchDataFile(BatchDataFile& file, bool* ragged)
         return Problem::Failed(file.displayName() + ": " + LoadFailureText(result, failure));
     }
     if (ragged) *ragged = countResult == 1;
-    WarnIfCut(file.path(), file.displayName());
+    if (!file.quiet()) WarnAboutDataFile(file.path(), file.displayName());
     return {};
 }
 
@@ -78,10 +78,10 @@ Problem StartBatchDocument(BatchDataFile& file, int16_t width, int16_t height, C
     currentKind = ChartKind::Bar;
     SetWindowCreationDefaults();
     SetPlotRectangle(layout, width, height);
-    if (LoadStartupSettings() != 0)
+    if (LoadStartupSettings() != 0 && !file.quiet())
         std::fprintf(stderr, "vantrel: warning: an invalid color scheme value was detected; some colors may "
                              "not have been loaded properly\n");
-    WarnAboutSettings();
+    if (!file.quiet()) WarnAboutSettings();
     currentKind = kind;
     return LoadBatchDataFile(file);
 }

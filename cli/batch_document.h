@@ -16,7 +16,8 @@
 // removed with this object.
 class BatchDataFile {
 public:
-    explicit BatchDataFile(std::string name) : name_(std::move(name)) {}
+    // quiet: no warnings about the file or the settings on stderr.
+    explicit BatchDataFile(std::string name, bool quiet = false) : name_(std::move(name)), quiet_(quiet) {}
 
     // Makes the file ready to load: for "-", standard input read to its end
     // into the copy. A problem when standard input cannot be read or copied.
@@ -25,9 +26,11 @@ public:
     const std::string& path() const { return copy_ ? copy_->path() : name_; }
     // The file as messages name it.
     std::string displayName() const { return name_ == "-" ? "standard input" : name_; }
+    bool quiet() const { return quiet_; }
 
 private:
     std::string name_;
+    bool quiet_;
     std::unique_ptr<TemporaryFile> copy_;
 };
 

@@ -166,7 +166,7 @@ Problem Export(const ExportOptions& options, PdfWriter writePdf)
         return Problem::BadArguments("--style " + std::to_string(options.style) + ": no such " +
                                      KindName(options.kind) + " style");
     if (Problem problem = CheckOutputFile(options)) return problem;
-    BatchDataFile dataFile(options.dataFile);
+    BatchDataFile dataFile(options.dataFile, options.quiet);
     if (Problem problem = StartBatchDocument(dataFile, options.width, options.height, options.kind)) return problem;
     Problem problem = CheckAgainstDocument(options);
     if (!problem) {

@@ -77,7 +77,7 @@ int RunPrintCommand(std::span<char* const> arguments)
     if (files.empty()) return Report(Problem::BadArguments("--print needs a FILE"));
     if (files.size() > 1) return Report(Problem::BadArguments("--print takes exactly one FILE"));
 
-    BatchDataFile dataFile(files[0]);
+    BatchDataFile dataFile(files[0], options.quiet);
     if (Problem problem = StartBatchDocument(dataFile, 640, 480, ChartKind::Bar)) return Report(problem);
     printScalePercent = options.scalePercent;
     printCentered = options.centered;
