@@ -73,17 +73,20 @@ Problem LoadBatchDataFile(BatchDataFile& file, bool* ragged)
     return {};
 }
 
-Problem StartBatchDocument(BatchDataFile& file, int16_t width, int16_t height, ChartKind kind)
+Problem StartBatchDocument(BatchDataFile& file, ChartKind kind)
 {
-    currentKind = ChartKind::Bar;
     SetWindowCreationDefaults();
-    SetPlotRectangle(layout, width, height);
     if (LoadStartupSettings() != 0 && !file.quiet())
         std::fprintf(stderr, "vantrel: warning: an invalid color scheme value was detected; some colors may "
                              "not have been loaded properly\n");
     if (!file.quiet()) WarnAboutSettings();
     currentKind = kind;
     return LoadBatchDataFile(file);
+}
+
+void SetBatchClientArea(const RECT& client)
+{
+    SetPlotRectangle(layout, client.right, client.bottom);
 }
 
 Problem CopyToStandardOutput(const std::string& path)

@@ -6,6 +6,7 @@
 #include "cli/problem.h"
 #include "cli/temporary_file.h"
 #include "document/document.h"
+#include "platform/gdi/gdi_types.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,11 +40,17 @@ private:
 // when it does not load (the document is then empty).
 Problem LoadBatchDataFile(BatchDataFile& file, bool* ragged = nullptr);
 
-// The start of the export and print commands, as the program starts: the
-// chart kind before the window, then a new main window's settings for a
-// client area of width x height and the settings file, then the kind the
-// columns get, then the file.
-Problem StartBatchDocument(BatchDataFile& file, int16_t width, int16_t height, ChartKind kind);
+// The start of the export and print commands, as the main window starts:
+// a new main window's settings and the settings file, then the file, its
+// columns of `kind`. The plot rectangle is the caller's: nothing here
+// reads it, and it goes with the size the picture is drawn at
+// (SetBatchClientArea, just before drawing).
+Problem StartBatchDocument(BatchDataFile& file, ChartKind kind);
+
+// The client area a batch command draws for, as the window's would be: the
+// plot rectangle of the document set for it. The picture is drawn at the
+// same rectangle.
+void SetBatchClientArea(const RECT& client);
 
 // Copies the file to standard output.
 Problem CopyToStandardOutput(const std::string& path);

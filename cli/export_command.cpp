@@ -167,10 +167,13 @@ Problem Export(const ExportOptions& options, PdfWriter writePdf)
                                      KindName(options.kind) + " style");
     if (Problem problem = CheckOutputFile(options)) return problem;
     BatchDataFile dataFile(options.dataFile, options.quiet);
-    if (Problem problem = StartBatchDocument(dataFile, options.width, options.height, options.kind)) return problem;
+    if (Problem problem = StartBatchDocument(dataFile, options.kind)) return problem;
     Problem problem = CheckAgainstDocument(options);
     if (!problem) {
         ApplyToEveryColumn(options);
+        // --size, in one step: the plot rectangle for the client area the
+        // picture is then drawn at.
+        SetBatchClientArea(ClientRect(options));
         problem = WritePicture(options, writePdf);
     }
     FreeColumns(layout, columns);

@@ -3,12 +3,10 @@
 // temporary file renamed over the output once complete, and vector pictures
 // drawn straight into their device context.
 
+#include "app/chart_pictures.h"
 #include "cli/export_options.h"
-#include "document/document.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/atomic_file.h"
-#include "render/draw_context.h"
-#include "render/render_chart.h"
 
 #include <string>
 #include <system_error>
@@ -41,10 +39,7 @@ std::error_code DrawVectorPicture(const ExportOptions& options, const char* path
     HDC picture = create(path, error);
     if (!picture)
         return error;
-    DrawContext.hdc = picture;
-    DrawContext.recordingMetafile = 1;
-    RenderChart(layout, gridOptions, columns, ClientRect(options));
-    DrawContext.recordingMetafile = 0;
+    DrawChartAsRecorded(picture, ClientRect(options));
     close(picture, error);
     return error;
 }

@@ -11,9 +11,14 @@ namespace {
 
 constexpr MenuItemTemplate kSeparator{MF_SEPARATOR, 0, ""};
 
-constexpr std::array<MenuItemTemplate, 6> kFile{{
+// Printing sits between the copy and the options: the two ways a chart
+// leaves the program, then the program's own settings.
+constexpr std::array<MenuItemTemplate, 9> kFile{{
     {MF_STRING, 101, "&Open Data...\b"},
     {MF_STRING, 220, "&Copy to Clipboard "},
+    kSeparator,
+    {MF_STRING, 180, "&Print...\bCtrl+Shift+P"},
+    {MF_STRING, 280, "P&rinter Setup..."},
     kSeparator,
     {MF_STRING, 290, "S&ystem Options"},
     kSeparator,

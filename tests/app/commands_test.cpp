@@ -139,7 +139,7 @@ TEST_F(CommandsTest, ExitByKeyAndByMenuEndsTheLoop)
 {
     QTest::keyClick(WindowWidget(mainWindow), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(RunPendingMessages());
-    MenuItemAction(Popup(0), 5)->trigger();  // "E&xit\b^Q"
+    MenuItemAction(Popup(0), 8)->trigger();  // "E&xit\b^Q"
     EXPECT_TRUE(RunPendingMessages());
 }
 
@@ -189,13 +189,16 @@ TEST_F(CommandsTest, OptionsDialogCommandsRepaintOnlyAfterOkAndTheSchemeMarkFoll
     EXPECT_EQ(CheckedCommands(4), Commands{}) << "a scheme beyond the eighth has no item to check";
 }
 
-TEST_F(CommandsTest, ChartOptionsIsGrayedExactlyWhileNoDocumentIsLoaded)
+TEST_F(CommandsTest, ChartOptionsAndPrintAreGrayedExactlyWhileNoDocumentIsLoaded)
 {
     EXPECT_FALSE(Grayed(200));
+    EXPECT_FALSE(Grayed(180));
     layout.columnCount = 0;  // as after the copy that empties the document
     PostMessage(mainWindow, WM_NULL, 0, 0);
     RunPendingMessages();
     EXPECT_TRUE(Grayed(200));
+    EXPECT_TRUE(Grayed(180));
+    EXPECT_FALSE(Grayed(280));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(MenuTest, ChartMenuHoldsItsPopupsAndItems)
         EXPECT_TRUE(GetSubMenu(menu_, i));
     }
     const HMENU file = GetSubMenu(menu_, 0);
-    ASSERT_EQ(GetMenuItemCount(file), 6);
+    ASSERT_EQ(GetMenuItemCount(file), 9);
     EXPECT_EQ(GetMenuItemID(file, 0), 101);
     EXPECT_EQ(GetMenuItemID(file, 2), 0);
     EXPECT_EQ(GetMenuState(file, 2, MF_BYPOSITION), MF_SEPARATOR);
