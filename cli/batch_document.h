@@ -5,11 +5,13 @@
 
 #include "cli/problem.h"
 #include "cli/temporary_file.h"
+#include "platform/kernel/file_identity.h"
 #include "document/document.h"
 #include "platform/gdi/gdi_types.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The data file of a command line. The loader reads a file twice, which a
@@ -17,8 +19,14 @@
 // removed with this object.
 class BatchDataFile {
 public:
+    // The file (standard input's, for "-") is kept from every replacement
+    // while this object lives: no output, port or settings file may
+    // overwrite it.
     // quiet: no warnings about the file or the settings on stderr.
-    explicit BatchDataFile(std::string name, bool quiet = false) : name_(std::move(name)), quiet_(quiet) {}
+    explicit BatchDataFile(std::string name, bool quiet = false);
+    ~BatchDataFile();
+    BatchDataFile(const BatchDataFile&) = delete;
+    BatchDataFile& operator=(const BatchDataFile&) = delete;
 
     // Makes the file ready to load: for "-", standard input read to its end
     // into the copy. A problem when standard input cannot be read or copied.
@@ -32,6 +40,7 @@ public:
 private:
     std::string name_;
     bool quiet_;
+    std::optional<FileIdentity> kept_;
     std::unique_ptr<TemporaryFile> copy_;
 };
 

@@ -23,11 +23,12 @@ std::error_code ExportPdf(const ExportOptions& options, const std::string& path)
 {
     BatchApplication application(programName);
     application.start();
-    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
+    return WriteThroughTemporaryFile(path, [&](AtomicFileReplacement& file) {
         return DrawVectorPicture(
-            options, temporary,
-            [&](const char* file, std::error_code& error) {
-                return CreatePdfFileDC(file, options.width, options.height, "Vantrel! - Chart", error);
+            options,
+            [&](std::error_code& error) {
+                return CreatePdfDescriptorDC(file.descriptor(), options.width, options.height, "Vantrel! - Chart",
+                                             error);
             },
             [](HDC dc, std::error_code& error) { return ClosePdfDC(dc, error); });
     });

@@ -5,6 +5,7 @@
 
 #include "cli/bash_completion.h"
 #include "cli/batch_document.h"
+#include "cli/batch_endings.h"
 #include "cli/export_command.h"
 #include "cli/export_options.h"
 #include "cli/info_command.h"
@@ -14,6 +15,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
+#include <string>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -122,6 +125,17 @@ int PrintHelp(const Invocation&)
     return 0;
 }
 
+// What was printed reached standard output, or the command fails (a
+// reader that went away, a full disk behind a redirection).
+int EndWithStandardOutput(int status)
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    const int error = errno ? errno : EIO;
+    std::clearerr(stdout);
+    return Report(Problem::Failed(std::string("standard output: ") + std::strerror(error)));
+}
+
 }  // namespace
 
 namespace {
@@ -149,17 +163,6 @@ std::string VantrelBashCompletion()
     return BashCompletionScript(commands);
 }
 
-// What a command printed must reach its reader: a full disk or a closed
-// pipe under standard output is a failure, not a silent success.
-int CheckStandardOutput(int status)
-{
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
-    std::error_code error = LastSystemError();
-    if (!error) error = std::make_error_code(std::errc::io_error);  // an earlier write failed
-    const int failed = Report(Problem::InFile("standard output", error));
-    return status == 0 ? failed : status;
-}
-
 int RunVantrel(int argc, char** argv, const QtCommands* qt)
 {
     // No option: the window program, with the data files named.
@@ -171,9 +174,10 @@ int RunVantrel(int argc, char** argv, const QtCommands* qt)
     }
     if (window) return qt->runWindow(argc, argv);
     const std::string_view option = argv[1];
+    PrepareBatchEndings();
     for (const Command& command : kCommands)
         if (command.name == option)
-            return CheckStandardOutput(command.run(
+            return EndWithStandardOutput(command.run(
                 Invocation{std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)), argc, argv, qt}));
     return Report(Problem::BadArguments("unknown option: " + std::string(option)));
 }
