@@ -3,7 +3,7 @@
 #include "app/window_program.h"
 #include "cli/picture_writing.h"
 #include "cli/print_command.h"
-#include "platform/gdi/pdf/pdf_picture.h"
+#include "platform/gdi/picture_files.h"
 #include "platform/user/batch_application.h"
 
 namespace {

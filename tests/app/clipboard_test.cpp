@@ -2,6 +2,7 @@
 // real clipboard of Qt's offscreen platform: which formats are offered, what
 // they hold, and what happens when the clipboard cannot be had.
 
+#include "chart/render_chart.h"
 #include "document/document.h"
 #include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
@@ -12,7 +13,6 @@
 #include "platform/user/clipboard_contents.h"
 #include "render/draw_context.h"
 #include "render/poll_for_abort.h"
-#include "render/render_chart.h"
 #include "tests/app/window_program_fixture.h"
 #include "tests/support/outside_programs.h"
 
