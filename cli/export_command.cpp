@@ -167,7 +167,7 @@ Problem Export(const ExportOptions& options, PdfWriter writePdf)
     if (!StyleExists(options.kind, options.style))
         return Problem::BadArguments("--style " + std::to_string(options.style) + ": no such " +
                                      KindName(options.kind) + " style");
-    BatchDataFile dataFile(options.dataFile);  // kept from being the output from here on
+    BatchDataFile dataFile(options.dataFile, options.quiet);  // kept from being the output from here on
     if (Problem problem = CheckOutputFile(options)) return problem;
     if (Problem problem = StartBatchDocument(dataFile, options.kind)) return problem;
     Problem problem = CheckAgainstDocument(options);

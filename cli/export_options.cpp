@@ -81,7 +81,7 @@ Problem SetSizeCode(std::string_view name, std::string_view value, ExportOptions
     return {};
 }
 
-constexpr std::array<CommandOption<ExportOptions>, 10> kExportOptions{{
+constexpr std::array<CommandOption<ExportOptions>, 11> kExportOptions{{
     {"--format", "png|wmf|svg|pdf", "picture format (default: from OUT's extension)",
      [](std::string_view value, ExportOptions& options) -> Problem {
          options.format = PictureFormatNamed(value);
@@ -132,6 +132,12 @@ constexpr std::array<CommandOption<ExportOptions>, 10> kExportOptions{{
          return SetPair("--divisions", value, ',', -32768, 32767, options.horizontalDivisions,
                         options.verticalDivisions, "H,V");
      }},
+    {"--quiet", "", "no warnings about the data file on stderr",
+     [](std::string_view, ExportOptions& options) -> Problem {
+         options.quiet = true;
+         return {};
+     },
+     "-q"},
 }};
 
 }  // namespace

@@ -27,6 +27,7 @@ struct ExportOptions {
     bool showGrid = true;
     int16_t horizontalDivisions = 30;
     int16_t verticalDivisions = 20;
+    bool quiet = false;  // no warnings on stderr
 };
 
 // The options of --export, as --help lists them.

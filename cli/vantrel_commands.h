@@ -6,6 +6,7 @@
 #include "cli/export_command.h"
 
 #include <span>
+#include <string>
 
 // What only the Qt-linked program does: the window, printing, PDF pictures.
 struct QtCommands {
@@ -17,3 +18,6 @@ struct QtCommands {
 // Without Qt commands (the batch program), a command line that needs them
 // is handed over whole to the Qt-linked program (see qt_program.h).
 int RunVantrel(int argc, char** argv, const QtCommands* qt);
+
+// The bash completion script of this command line (see bash_completion.h).
+std::string VantrelBashCompletion();
