@@ -11,6 +11,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/picture_files.h"
+#include "platform/gdi/vector_pictures.h"
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/file_errors.h"
 #include "platform/kernel/file_identity.h"
@@ -96,43 +97,42 @@ std::error_code ExportWmf(const ExportOptions& options, const std::string& path)
     });
 }
 
-std::error_code ExportSvg(const ExportOptions& options, const std::string& path)
+// The SVG or PDF picture, drawn straight into the file.
+std::error_code ExportVector(const ExportOptions& options, const std::string& path)
 {
+    const bool pdf = *options.format == PictureFormat::Pdf;
     return WriteThroughTemporaryFile(path, [&](AtomicFileReplacement& file) {
         gdi::FileSink sink(gdi::FileSink::Borrowed{file.descriptor()});
-        return DrawVectorPicture(
-            options,
-            [&](std::error_code& error) {
-                const HDC dc = CreateSvgDC(sink, options.width, options.height);
-                if (!dc) error = std::error_code(EINVAL, std::system_category());
-                return dc;
-            },
-            [](HDC dc, std::error_code& error) { return CloseSvgDC(dc, error); });
+        return DrawVectorPicture(options, [&](std::error_code& error) {
+            const HDC dc = pdf ? CreatePdfDC(sink, options.width, options.height, "Vantrel! - Chart")
+                               : CreateSvgDC(sink, options.width, options.height);
+            if (!dc) error = std::error_code(EINVAL, std::system_category());
+            return dc;
+        });
     });
 }
 
 // Writes the picture into the file; the error that stopped it, if any.
-std::error_code ExportPicture(const ExportOptions& options, const std::string& path, PdfWriter writePdf)
+std::error_code ExportPicture(const ExportOptions& options, const std::string& path)
 {
     switch (*options.format) {
     case PictureFormat::Png: return ExportBitmap(options, path);
     case PictureFormat::Wmf: return ExportWmf(options, path);
-    case PictureFormat::Svg: return ExportSvg(options, path);
-    case PictureFormat::Pdf:
-        return writePdf ? writePdf(options, path) : std::make_error_code(std::errc::not_supported);
+    case PictureFormat::Svg:
+    case PictureFormat::Pdf: return ExportVector(options, path);
     }
     return {};
 }
 
 // The picture into OUT; for "-" into a temporary file first, then onto
 // standard output, so that a failed drawing sends nothing down the pipe.
-Problem WritePicture(const ExportOptions& options, PdfWriter writePdf)
+Problem WritePicture(const ExportOptions& options)
 {
-    if (options.output != "-") return Problem::InFile(options.output, ExportPicture(options, options.output, writePdf));
+    if (options.output != "-") return Problem::InFile(options.output, ExportPicture(options, options.output));
     TemporaryFile picture("picture");
     if (picture.path().empty()) return Problem::InFile("a temporary file for standard output", picture.error());
     // A failure is named as the user named the output.
-    if (Problem problem = Problem::InFile("standard output", ExportPicture(options, picture.path(), writePdf)))
+    if (Problem problem = Problem::InFile("standard output", ExportPicture(options, picture.path())))
         return problem;
     return CopyToStandardOutput(picture.path());
 }
@@ -162,7 +162,7 @@ Problem CheckAgainstDocument(const ExportOptions& options)
 }
 
 // Draws the picture for the options; a problem if it is not drawn.
-Problem Export(const ExportOptions& options, PdfWriter writePdf)
+Problem Export(const ExportOptions& options)
 {
     if (!StyleExists(options.kind, options.style))
         return Problem::BadArguments("--style " + std::to_string(options.style) + ": no such " +
@@ -176,7 +176,7 @@ Problem Export(const ExportOptions& options, PdfWriter writePdf)
         // --size, in one step: the plot rectangle for the client area the
         // picture is then drawn at.
         SetBatchClientArea(ClientRect(options));
-        problem = WritePicture(options, writePdf);
+        problem = WritePicture(options);
     }
     FreeColumns(layout, columns);
     return problem;
@@ -184,15 +184,9 @@ Problem Export(const ExportOptions& options, PdfWriter writePdf)
 
 }  // namespace
 
-int RunExportCommand(std::span<char* const> arguments, PdfWriter writePdf)
+int RunExportCommand(std::span<char* const> arguments)
 {
     ExportOptions options;
     if (Problem problem = ParseExportOptions(arguments, options)) return Report(problem);
-    return Report(Export(options, writePdf));
-}
-
-bool ExportsPdf(std::span<char* const> arguments)
-{
-    ExportOptions options;
-    return !ParseExportOptions(arguments, options) && options.format == PictureFormat::Pdf;
+    return Report(Export(options));
 }

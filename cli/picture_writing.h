@@ -6,6 +6,7 @@
 #include "app/chart_pictures.h"
 #include "cli/export_options.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/vector_pictures.h"
 #include "platform/kernel/atomic_file.h"
 
 #include <string>
@@ -32,15 +33,15 @@ std::error_code WriteThroughTemporaryFile(const std::string& path, Write write)
 
 // The metafile drawing played straight into a vector picture: the same
 // shapes the clipboard's recording holds, written as they are drawn.
-// create(error) and close(dc, error) say why they failed.
-template <class Create, class Close>
-std::error_code DrawVectorPicture(const ExportOptions& options, Create create, Close close)
+// create(error) says why it failed.
+template <class Create>
+std::error_code DrawVectorPicture(const ExportOptions& options, Create create)
 {
     std::error_code error;
     HDC picture = create(error);
     if (!picture)
         return error;
     DrawChartAsRecorded(picture, ClientRect(options));
-    close(picture, error);
+    ClosePictureDC(picture, error);
     return error;
 }

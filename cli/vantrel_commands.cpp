@@ -60,8 +60,7 @@ int RunInfo(const Invocation& run)
 
 int RunExport(const Invocation& run)
 {
-    if (!run.qt && ExportsPdf(run.arguments)) return RunQtProgram(run.argv);
-    return RunExportCommand(run.arguments, run.qt ? run.qt->writePdf : nullptr);
+    return RunExportCommand(run.arguments);
 }
 
 int RunPrint(const Invocation& run)

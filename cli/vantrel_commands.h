@@ -8,11 +8,10 @@
 #include <span>
 #include <string>
 
-// What only the Qt-linked program does: the window, printing, PDF pictures.
+// What only the Qt-linked program does: the window and printing.
 struct QtCommands {
     int (*runWindow)(int argc, char** argv);
     int (*runPrint)(std::span<char* const> arguments, char* programName);
-    PdfWriter writePdf;
 };
 
 // Without Qt commands (the batch program), a command line that needs them

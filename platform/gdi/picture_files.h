@@ -4,10 +4,8 @@
 // behind.
 
 #include "platform/gdi/gdi_types.h"
-// The vector pictures: SVG (no Qt), and PDF (vantrel_gdi_qt: only programs
-// that link Qt may call it).
-#include "platform/gdi/pdf/pdf_picture.h"
-#include "platform/gdi/svg/svg_picture.h"
+// The vector pictures, SVG and PDF, written by our own code (no Qt).
+#include "platform/gdi/vector_pictures.h"
 
 #include <filesystem>
 #include <string>

@@ -32,6 +32,6 @@ QImage GetBitmapImage(HBITMAP bitmap);
 HDC CreatePaintDeviceDC(QPaintDevice* device);
 
 // The recording played back into an SVG picture of the recording's window
-// extent (or `fallbackSize` when it set none), at 96 device units per inch,
-// so the SVG carries its physical width and height (see svg_picture.h).
+// extent (or `fallbackSize` when it set none), one px a device unit:
+// its size in px (see vector_pictures.h).
 QByteArray RenderMetaFileToSvg(HMETAFILE metafile, QSize fallbackSize = QSize(640, 480));

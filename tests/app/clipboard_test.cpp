@@ -159,11 +159,8 @@ TEST_F(ClipboardTest, A640By480WindowGivesItsClientAreaAsBitmapAndAnIsotropicPic
 
     // Played back, the picture as SVG of 640 x 480 screen pixels.
     const QString svg = QString::fromUtf8(Offered(kSvgMimeType));
-    const QRegularExpression size(R"(<svg[^>]*width="([0-9.]+)mm"[^>]*height="([0-9.]+)mm")");
-    const QRegularExpressionMatch match = size.match(svg);
-    ASSERT_TRUE(match.hasMatch()) << svg.left(400).toStdString();
-    EXPECT_NEAR(match.captured(1).toDouble(), 640 * 25.4 / 96, 0.1);
-    EXPECT_NEAR(match.captured(2).toDouble(), 480 * 25.4 / 96, 0.1);
+    EXPECT_TRUE(svg.contains(R"(<svg xmlns="http://www.w3.org/2000/svg" width="640px" height="480px")"))
+        << svg.left(400).toStdString();
     EXPECT_TRUE(svg.contains("<rect") || svg.contains("<path")) << "the SVG draws nothing";
 }
 

@@ -83,14 +83,13 @@ TEST_F(BatchProgram, BatchCommandsLoadNoGuiLibrary)
     EXPECT_TRUE(fs::exists(folder.path() / "out.svg"));
 }
 
-TEST_F(BatchProgram, TheWindowPrintingAndPdfReachTheQtLinkedProgram)
+TEST_F(BatchProgram, TheWindowAndPrintingReachTheQtLinkedProgram)
 {
     struct Case {
         std::string arguments;
         std::string environment;
     };
     for (const Case& handed : std::initializer_list<Case>{
-             {"--export out.pdf data.dat", ""},
              {"--print --scale 3 data.dat", ""},  // refused there, after the hand-over
              {"data.dat", "-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb"},  // no display: the window fails
              {"-- data.dat", "-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb"},
@@ -99,7 +98,6 @@ TEST_F(BatchProgram, TheWindowPrintingAndPdfReachTheQtLinkedProgram)
         const ProgramRun run = RunReportingObjects(VANTREL_EXECUTABLE, handed.arguments, folder, handed.environment);
         EXPECT_NE(run.loaded.find("libQt6Gui"), std::string::npos) << run.err;
     }
-    EXPECT_EQ(ReadWholeFile(folder.path() / "out.pdf").substr(0, 5), "%PDF-");
 }
 
 TEST_F(BatchProgram, AloneItStillRunsTheBatchCommandsAndSaysWhatIsMissingForTheRest)
@@ -107,10 +105,14 @@ TEST_F(BatchProgram, AloneItStillRunsTheBatchCommandsAndSaysWhatIsMissingForTheR
     const fs::path alone = folder.path() / "bin" / "vantrel";
     fs::create_directories(alone.parent_path());
     fs::copy_file(VANTREL_EXECUTABLE, alone);
-    const ProgramRun png = RunReportingObjects(alone.string(), "--export out.png data.dat", folder);
-    EXPECT_EQ(png.status, 0) << png.err;
-    EXPECT_TRUE(fs::exists(folder.path() / "out.png"));
-    for (const std::string arguments : {"--export out.pdf data.dat", "data.dat", "--print data.dat"}) {
+    // Every picture format, the PDF too, is the batch program's own.
+    for (const std::string format : {"png", "wmf", "svg", "pdf"}) {
+        const ProgramRun run = RunReportingObjects(alone.string(), "--export out." + format + " data.dat", folder);
+        EXPECT_EQ(run.status, 0) << format << ": " << run.err;
+        EXPECT_EQ(run.loaded.find("libQt6"), std::string::npos) << format << " loads Qt";
+        EXPECT_TRUE(fs::exists(folder.path() / ("out." + format))) << format;
+    }
+    for (const std::string arguments : {"data.dat", "--print data.dat"}) {
         SCOPED_TRACE(arguments);
         const ProgramRun run = RunReportingObjects(alone.string(), arguments, folder);
         EXPECT_EQ(run.status, 1);
@@ -118,7 +120,6 @@ TEST_F(BatchProgram, AloneItStillRunsTheBatchCommandsAndSaysWhatIsMissingForTheR
                   std::string::npos)
             << run.err;
     }
-    EXPECT_FALSE(fs::exists(folder.path() / "out.pdf"));
 }
 
 }  // namespace

@@ -82,15 +82,17 @@ TEST_F(ExportTest, TheBitmapHasTheClientSizeAndTheSchemeColours)
     EXPECT_EQ(image.pixel(299, 199) & 0xFFFFFF, 0x0000FFu);
 }
 
-TEST_F(ExportTest, TheSvgCarriesItsPhysicalSize)
+// In px, so that a reader's natural size is the picture's size exactly
+// (millimetres rounded to six digits made 301 px wide 302).
+TEST_F(ExportTest, TheSvgCarriesItsSizeInPixels)
 {
     fs::path out = files.path() / "chart.svg";
-    Outcome run = Vantrel("--export " + out.string() + " " + data);
+    Outcome run = Vantrel("--export " + out.string() + " --size 333x999 " + data);
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<uint8_t> bytes = ReadBytes(out);
     std::string svg(bytes.begin(), bytes.end());
     EXPECT_NE(svg.find("<svg"), std::string::npos);
-    EXPECT_NE(svg.find("mm\""), std::string::npos) << "width and height in millimetres";
+    EXPECT_NE(svg.find("width=\"333px\" height=\"999px\" viewBox=\"0 0 333 999\""), std::string::npos) << svg.substr(0, 300);
 }
 
 TEST_F(ExportTest, OtherProgramsReadTheMetafiles)

@@ -1,5 +1,6 @@
 // `vantrel --print` stopped by SIGINT (Ctrl+C) or SIGTERM at several
-// moments of a large job, the last band and the page write included: each
+// moments of a large job, while its one band (the PDF page) is drawn and
+// written included: each
 // time the job ends with "Print cancelled" and status 1, has told no
 // "100% complete" before it, and leaves no PDF (nor a part of one) behind.
 
@@ -18,7 +19,9 @@ namespace fs = std::filesystem;
 struct Moment {
     const char* name;
     const char* signal;
-    const char* after;  // the progress line that is awaited first; empty: none, only the handler
+    // What is awaited first: the signal handler, or the page's temporary
+    // file beside the output (the page is being drawn and written).
+    enum class Awaited { Handler, Page } awaited;
 };
 
 void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
@@ -28,9 +31,9 @@ protected:
     void SetUp() override
     {
         // Large enough that each part of the job lasts a while: 301 columns
-        // of 2048 rows.
+        // of 8192 rows.
         data_ = (folder_.path() / "large.dat").string();
-        ASSERT_EQ(RunShell("awk 'BEGIN { for (r = 0; r < 2048; r++) { line = \"\"; for (c = 0; c < 301; c++)"
+        ASSERT_EQ(RunShell("awk 'BEGIN { for (r = 0; r < 8192; r++) { line = \"\"; for (c = 0; c < 301; c++)"
                            " line = line ((r * 7 + c * 13) % 100) \" \"; print line } }' >" + ShellQuoted(data_)),
                   0);
         output_ = (output_folder_.path() / "chart.pdf").string();
@@ -49,9 +52,9 @@ TEST_P(PrintSignals, CancelTheJobWithoutAPageOrAFullProgress)
 {
     const Moment& moment = GetParam();
     const std::string errors = (folder_.path() / "err.txt").string();
-    const std::string wait = *moment.after
-                                 ? "until grep -q '^" + std::string(moment.after) + "' " + ShellQuoted(errors) +
-                                       " || ! kill -0 $job 2>/dev/null; do sleep 0.01; done\n"
+    const std::string wait = moment.awaited == Moment::Awaited::Page
+                                 ? "until ls -A " + ShellQuoted(output_folder_.path().string()) +
+                                       " | grep -q . || ! kill -0 $job 2>/dev/null; do sleep 0.005; done\n"
                                  // As soon as the command takes the signal (the
                                  // load, the first band): its bit in SigCgt.
                                  : "until [ $(( 0x$(awk '/^SigCgt/ { print $2 }' /proc/$job/status) & 2 )) -ne 0 ] ||"
@@ -71,12 +74,11 @@ TEST_P(PrintSignals, CancelTheJobWithoutAPageOrAFullProgress)
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, PrintSignals,
-    testing::Values(Moment{"InterruptAtTheStart", "INT", ""}, Moment{"InterruptAfterTheFirstBand", "INT", "11% complete"},
-                    Moment{"TerminateHalfWay", "TERM", "52% complete"},
-                    // From here the last band is drawn, and then the page
-                    // is written out: most of a large job's time.
-                    Moment{"InterruptInTheLastBand", "INT", "93% complete"},
-                    Moment{"TerminateInTheLastBand", "TERM", "93% complete"}),
+    testing::Values(Moment{"InterruptAtTheStart", "INT", Moment::Awaited::Handler},
+                    // From here the page's one band is drawn and written
+                    // out as it goes: most of a large job's time.
+                    Moment{"InterruptWhileThePageIsDrawn", "INT", Moment::Awaited::Page},
+                    Moment{"TerminateWhileThePageIsDrawn", "TERM", Moment::Awaited::Page}),
     [](const testing::TestParamInfo<Moment>& moment) { return std::string(moment.param.name); });
 
 }  // namespace

@@ -350,14 +350,19 @@ TEST_F(WritePathsTest, AnInterruptedExportLeavesNoTemporaryFile)
         big += "\n";
     }
     const std::string input = files.Write("big.dat", big);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXFSZ, SIGXCPU, SIGABRT}) {
-        SCOPED_TRACE(strsignal(signal));
+    // Every signal on the metafile; the two a user sends on the PDF too.
+    std::vector<std::pair<std::string, int>> runs;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXFSZ, SIGXCPU, SIGABRT})
+        runs.emplace_back("chart.wmf", signal);
+    for (int signal : {SIGINT, SIGTERM}) runs.emplace_back("chart.pdf", signal);
+    for (const auto& [name, signal] : runs) {
+        SCOPED_TRACE(name + " " + strsignal(signal));
         TemporaryFolder folder;
-        WriteFile(folder.path() / "chart.wmf", "old picture");
+        WriteFile(folder.path() / name, "old picture");
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            ::execl(VANTREL_EXECUTABLE, "vantrel", "--export", (folder.path() / "chart.wmf").c_str(), "--size",
+            ::execl(VANTREL_EXECUTABLE, "vantrel", "--export", (folder.path() / name).c_str(), "--size",
                     "1920x1080", input.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -376,7 +381,47 @@ TEST_F(WritePathsTest, AnInterruptedExportLeavesNoTemporaryFile)
         ASSERT_TRUE(WIFSIGNALED(status)) << "the export ended before the signal came";
         EXPECT_EQ(WTERMSIG(status), signal);
         EXPECT_EQ(Leftovers(folder.path()), std::vector<std::string>{});
-        EXPECT_EQ(ReadWholeFile(folder.path() / "chart.wmf"), "old picture");
+        EXPECT_EQ(ReadWholeFile(folder.path() / name), "old picture");
+    }
+}
+
+// A file system that takes no more bytes (here: the file size limit, which
+// fails a write as a full disk does): the export and the PDF printer fail
+// with exit status 1 and the reason, the old file stays, nothing is left.
+TEST_F(WritePathsTest, AFullFileSystemFailsThePdfAndKeepsTheOldFile)
+{
+    const std::string input = files.Write("many.dat", [] {
+        std::string rows;
+        for (int row = 0; row < 400; ++row) rows += std::to_string(row % 37) + " " + std::to_string(row % 23) + "\n";
+        return rows;
+    }());
+    const struct {
+        const char* what;
+        std::function<std::string(const fs::path& out)> command;
+    } cases[] = {
+        {"export", [&](const fs::path& out) {
+             return std::string(VANTREL_EXECUTABLE) + " --export " + ShellQuoted(out.string()) +
+                    " --size 1920x1080 --kind point --style 3 " + ShellQuoted(input);
+         }},
+        {"print", [&](const fs::path& out) {
+             home.WriteSettings("[windows]\ndevice=Paper,PDF," + out.string() + "\n", "win.ini");
+             return "PAPERSIZE=a4 " + std::string(VANTREL_EXECUTABLE) + " --print " + ShellQuoted(input);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder folder;
+        const fs::path out = folder.path() / "chart.pdf";
+        WriteFile(out, "old picture");
+        const fs::path err = folder.path() / "err.txt";
+        // Two blocks of 512 bytes; SIGXFSZ ignored, so the write fails instead.
+        const int status = RunShell("trap '' XFSZ; ulimit -f 2; " + c.command(out) + " 2>" + ShellQuoted(err.string()));
+        EXPECT_EQ(status, 1);
+        const std::string said = ReadWholeFile(err);
+        EXPECT_NE(said.find("File too large"), std::string::npos) << said;
+        EXPECT_EQ(ReadWholeFile(out), "old picture");
+        fs::remove(err);
+        EXPECT_EQ(Leftovers(folder.path()), std::vector<std::string>{});
     }
 }
 

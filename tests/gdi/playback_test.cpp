@@ -184,7 +184,7 @@ TEST(SvgDevice, APlayedBackRecordingIsAnSvgOfTheRecordingsSizeWithTheSameColours
     ASSERT_FALSE(svg.isEmpty());
     EXPECT_TRUE(svg.contains("<svg"));
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 64 48\""));
-    EXPECT_TRUE(svg.contains("width=\"16.9333mm\"")) << svg.left(600).toStdString();  // 64 px at 96 per inch
+    EXPECT_TRUE(svg.contains("width=\"64px\" height=\"48px\"")) << svg.left(600).toStdString();
 
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());

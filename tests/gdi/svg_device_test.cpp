@@ -6,8 +6,7 @@
 // failed.
 
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/pdf/pdf_picture.h"
-#include "platform/gdi/svg/svg_picture.h"
+#include "platform/gdi/vector_pictures.h"
 #include "tests/gdi/canvas.h"
 #include "tests/support/outside_programs.h"
 #include "tests/support/picture_agreement.h"
@@ -170,7 +169,7 @@ QImage DrawnByRsvg(const SceneCase& scene, const TemporaryFolder& folder)
     gdi::StringSink sink(svg);
     const HDC dc = CreateSvgDC(sink, kSize, kSize);
     DrawOnWhite(dc, scene);
-    EXPECT_TRUE(CloseSvgDC(dc));
+    EXPECT_TRUE(ClosePictureDC(dc));
     const std::string input = folder.Write("scene.svg", svg);
     const std::string output = (folder.path() / "scene.png").string();
     if (RunShell("rsvg-convert -o " + ShellQuoted(output) + " " + ShellQuoted(input)) != 0) return QImage();
@@ -185,7 +184,7 @@ QImage DrawnByPdftoppm(const SceneCase& scene, const TemporaryFolder& folder)
     const std::string pdf = (folder.path() / "scene.pdf").string();
     const HDC dc = CreatePdfFileDC(pdf.c_str(), kSize, kSize, "Scene");
     DrawOnWhite(dc, scene);
-    EXPECT_TRUE(ClosePdfDC(dc));
+    EXPECT_TRUE(ClosePictureDC(dc));
     const std::string output = (folder.path() / "scene").string();
     if (RunShell("pdftoppm -r " + std::to_string(96 * kSamples) + " -aa no -aaVector no -singlefile -png " +
                  ShellQuoted(pdf) + " " + ShellQuoted(output)) != 0)
@@ -241,9 +240,9 @@ TEST(VectorPictureFiles, AWriteThatFailsFailsThePicture)
         std::function<bool(HDC, std::error_code&)> close;
     } cases[] = {
         {"svg", [] { return CreateSvgFileDC("/dev/full", 640, 480); },
-         [](HDC dc, std::error_code& error) { return CloseSvgDC(dc, error); }},
+         [](HDC dc, std::error_code& error) { return ClosePictureDC(dc, error); }},
         {"pdf", [] { return CreatePdfFileDC("/dev/full", 640, 480, "Chart"); },
-         [](HDC dc, std::error_code& error) { return ClosePdfDC(dc, error); }},
+         [](HDC dc, std::error_code& error) { return ClosePictureDC(dc, error); }},
     };
     for (const auto& c : cases) {
         const HDC dc = c.create();
@@ -253,7 +252,7 @@ TEST(VectorPictureFiles, AWriteThatFailsFailsThePicture)
         EXPECT_FALSE(c.close(dc, error)) << c.name;
         EXPECT_EQ(error, std::error_code(ENOSPC, std::system_category())) << c.name;
     }
-    EXPECT_FALSE(CloseSvgDC(CreateCompatibleDC(HDC{}))) << "a memory context is no SVG context";
+    EXPECT_FALSE(ClosePictureDC(CreateCompatibleDC(HDC{}))) << "a memory context is no SVG context";
 }
 
 }  // namespace

@@ -68,14 +68,12 @@ protected:
     std::string dataFile;
 };
 
-TEST_F(PrintCommandTest, PrintsTheFileWithOneProgressLinePerBand)
+TEST_F(PrintCommandTest, PrintsTheFileWithOneProgressLinePerBandOfThePdfPage)
 {
     const CommandRun run = PrintCommand({"--scale", "100", "--no-center", dataFile}, folder);
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(fs::exists(output));
-    EXPECT_EQ(run.errors,
-              "11% complete\n21% complete\n31% complete\n42% complete\n52% complete\n62% complete\n"
-              "73% complete\n83% complete\n93% complete\n100% complete\n");
+    EXPECT_EQ(run.errors, "100% complete\n") << "the PDF page is one band";
     EXPECT_EQ(layout.columnCount, 0) << "the document is freed";
 }
 

@@ -182,16 +182,13 @@ TEST_F(PrintJobTest, ThePageIsVectorDrawingThatCoversWhatTheBitmapDoes)
     EXPECT_LE(unmatched, frame.width() * frame.height() / 200) << unmatched << " pixels differ";
 }
 
-TEST_F(PrintJobTest, ProgressRisesBandByBandToAHundred)
+// The PDF page is one band: the progress goes from nothing to a hundred.
+TEST_F(PrintJobTest, ProgressOfTheOneBandOfAPdfPage)
 {
     RunPrintJob(abortDialog, messages);
     EXPECT_EQ(abortDialog.shown, 1);
     EXPECT_EQ(abortDialog.closed, 1);
-    ASSERT_EQ(abortDialog.progress.size(), 10u) << "A4 at 300 dpi is 10 bands of 256 pixels";
-    EXPECT_EQ(abortDialog.progress.front(), "11% complete") << "the second band's right edge is 2224";
-    EXPECT_EQ(abortDialog.progress.back(), "100% complete");
-    for (size_t i = 1; i < abortDialog.progress.size(); ++i)
-        EXPECT_LT(std::atoi(abortDialog.progress[i - 1].c_str()), std::atoi(abortDialog.progress[i].c_str()));
+    EXPECT_EQ(abortDialog.progress, std::vector<std::string>{"100% complete"});
 }
 
 TEST_F(PrintJobTest, PrintingIsSetAndThePageLayoutUsedOnlyWhileTheJobRuns)
@@ -229,13 +226,12 @@ TEST_F(PrintJobTest, NotCentredTheChartStartsAtThePrintingOffset)
 
 TEST_F(PrintJobTest, CancelStopsTheJobWithoutPrinting)
 {
-    abortDialog.cancelAfterPolls = 3;
+    abortDialog.cancelAfterPolls = 2;  // before the page's one band is done
     RunPrintJob(abortDialog, messages);
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.texts[0], "Print cancelled.\n");
     EXPECT_EQ(messages.icons[0], MessageIcon::Information);
     EXPECT_EQ(printCancelled, 1);
-    EXPECT_LT(abortDialog.progress.size(), 10u);
     EXPECT_EQ(abortDialog.closed, 1);
     EXPECT_FALSE(fs::exists(output)) << "ABORTDOC, never ENDDOC";
     ExpectWindowLayoutBack();

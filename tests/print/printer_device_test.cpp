@@ -94,82 +94,53 @@ std::vector<RECT> AllBands(HDC dc)
     return bands;
 }
 
-TEST_F(PdfPrinterTest, BandsRunFromTheRightEdgeToTheLeft)
+// A reader that smooths edges draws a page of bands with a lighter line
+// where two bands meet, at one resolution or another: the PDF page is one
+// band, the whole printable area.
+TEST_F(PdfPrinterTest, ThePageIsOneBand)
 {
     HDC dc = Open();
     ASSERT_GT(Escape(dc, STARTDOC, 5, "Chart", nullptr), 0);
-    const std::vector<RECT> bands = AllBands(dc);
-    ASSERT_FALSE(bands.empty());
-    EXPECT_EQ(bands.front().right, 2480);
-    EXPECT_EQ(bands.back().left, 0);
-    for (size_t i = 0; i < bands.size(); ++i) {
-        EXPECT_EQ(bands[i].top, 0);
-        EXPECT_EQ(bands[i].bottom, 3508);
-        if (i > 0) {
-            EXPECT_EQ(bands[i].right, bands[i - 1].left) << "no gap and no overlap between bands";
-        }
-    }
+    EXPECT_EQ(AllBands(dc), (std::vector<RECT>{RECT{0, 0, 2480, 3508}}));
     EXPECT_FALSE(fs::exists(output)) << "nothing is printed before ENDDOC";
     EXPECT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);
     EXPECT_TRUE(fs::exists(output));
     DeleteDC(dc);
 }
 
-// Each band draws with the program's clip cut to the band and the one unit
-// of the band before it (to its right) that it paints over. A page that is
-// filled in another colour in each band shows which band drew where.
-TEST_F(PdfPrinterTest, EachBandDrawsInsideItselfAndTheProgramsClip)
+// A page filled in one colour within the program's clip, drawn by pdftoppm
+// with smoothing at the resolutions a viewer shows a page at: every pixel
+// well inside the clip has that colour, no column is lighter.
+TEST_F(PdfPrinterTest, APageDrawnSmoothlyShowsNoSeamAtAnyResolution)
 {
     if (!ProgramInstalled("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed (Debian package poppler-utils)";
     HDC dc = Open();
     ASSERT_GT(Escape(dc, STARTDOC, 5, "Chart", nullptr), 0);
-    const HRGN clip = CreateRectRgn(0, 100, 2480, 200);
+    const HRGN clip = CreateRectRgn(0, 300, 2480, 900);
     SelectClipRgn(dc, clip);
     DeleteObject(clip);
     SelectObject(dc, GetStockObject(NULL_PEN));
-    std::vector<COLORREF> colours;
-    for (RECT band; Escape(dc, NEXTBAND, 0, nullptr, &band) > 0 && band.right > band.left;) {
-        const int n = static_cast<int>(colours.size());
-        colours.push_back(RGB(20 * n, 200, 255 - 20 * n));
-        const HBRUSH brush = CreateSolidBrush(colours.back());
-        SelectObject(dc, brush);
+    const COLORREF grey = RGB(192, 192, 192);
+    const HBRUSH brush = CreateSolidBrush(grey);
+    SelectObject(dc, brush);
+    for (RECT band; Escape(dc, NEXTBAND, 0, nullptr, &band) > 0 && band.right > band.left;)
         Rectangle(dc, 0, 0, 2480, 3508);
-        SelectObject(dc, GetStockObject(WHITE_BRUSH));
-        DeleteObject(brush);
-    }
     ASSERT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);
     DeleteDC(dc);
-    ASSERT_GE(colours.size(), 3u);
-
-    // Units 1900 to 2469 across, 90 to 209 down, drawn without smoothing at
-    // five pixels a unit and read at the units' centres.
-    constexpr int kScale = 5, kLeft = 1900, kTop = 90;
+    DeleteObject(brush);
     const TemporaryFolder scratch;
-    const std::string prefix = (scratch.path() / "part").string();
-    ASSERT_EQ(RunShell("pdftoppm -r " + std::to_string(300 * kScale) + " -aa no -aaVector no -x " +
-                       std::to_string(kLeft * kScale) + " -y " + std::to_string(kTop * kScale) + " -W " +
-                       std::to_string(570 * kScale) + " -H " + std::to_string(120 * kScale) + " -singlefile -png " +
-                       ShellQuoted(output) + " " + ShellQuoted(prefix)),
-              0);
-    const QImage part(QString::fromStdString(prefix + ".png"));
-    ASSERT_EQ(part.width(), 570 * kScale);
-    const auto unitAt = [&](int x, int y) {
-        return ColorAt(part, (x - kLeft) * kScale + kScale / 2, (y - kTop) * kScale + kScale / 2);
-    };
-    const COLORREF white = RGB(255, 255, 255);
-    const struct {
-        int x, y;
-        COLORREF colour;
-    } units[] = {
-        {2469, 150, colours[0]}, {2225, 150, colours[0]},  // the first band, from the right edge
-        {2224, 150, colours[1]},                           // the unit the second band reaches into
-        {2000, 150, colours[1]}, {1969, 150, colours[1]},
-        {1968, 150, colours[2]},
-        {2300, 100, colours[0]}, {2300, 199, colours[0]},  // the program's clip
-        {2300, 99, white},       {2300, 200, white},
-    };
-    for (const auto& unit : units)
-        EXPECT_EQ(unitAt(unit.x, unit.y), unit.colour) << unit.x << "," << unit.y;
+    for (const int dpi : {50, 72, 96, 150}) {
+        SCOPED_TRACE(dpi);
+        const std::string prefix = (scratch.path() / ("page" + std::to_string(dpi))).string();
+        ASSERT_EQ(RunShell("pdftoppm -r " + std::to_string(dpi) + " -singlefile -png " + ShellQuoted(output) + " " +
+                           ShellQuoted(prefix)),
+                  0);
+        const QImage page(QString::fromStdString(prefix + ".png"));
+        const int y = 600 * dpi / 300;  // the middle of the clip
+        int off = 0;
+        for (int x = 1; x + 1 < page.width(); ++x) off += ColorAt(page, x, y) != grey;
+        EXPECT_EQ(off, 0) << "pixels of another colour in row " << y;
+    }
 }
 
 TEST_F(PdfPrinterTest, BandInfoSaysEveryBandHoldsGraphics)
@@ -227,18 +198,18 @@ TEST_F(AbortProcedureTest, CalledBetweenBandsAndWhileABandDraws)
 {
     EXPECT_GT(RunBands(0), 0);
     const int betweenBands = abortCalls;
-    EXPECT_GE(betweenBands, 10) << "once per NEXTBAND";
+    EXPECT_EQ(betweenBands, 2) << "once per NEXTBAND: the page's one band and the empty band";
 
     Escape(dc, ENDDOC, 0, nullptr, nullptr);
     abortCalls = 0;
     Escape(dc, STARTDOC, 5, "Chart", nullptr);
     EXPECT_GT(RunBands(200), 0);
-    EXPECT_GT(abortCalls, betweenBands + 10) << "also every few drawing calls";
+    EXPECT_GE(abortCalls, betweenBands + 6) << "also every few drawing calls: 200 of them ask 6 times";
 }
 
 TEST_F(AbortProcedureTest, CancellingBetweenBandsStopsTheJob)
 {
-    cancelAtCall = 3;
+    cancelAtCall = 2;  // at the NEXTBAND after the page's band
     EXPECT_EQ(RunBands(0), SP_APPABORT);
     RECT band{1, 1, 2, 2};
     EXPECT_LT(Escape(dc, NEXTBAND, 0, nullptr, &band), 0) << "the job has ended";

@@ -1,7 +1,7 @@
 // The SVG picture of a recording as Qt bytes, for the clipboard.
 
 #include "platform/gdi/qt_bridge.h"
-#include "platform/gdi/svg/svg_picture.h"
+#include "platform/gdi/vector_pictures.h"
 
 #include <cstdint>
 

@@ -16,6 +16,7 @@
 
 #include "platform/gdi/printer/printer_driver.h"
 #include "platform/gdi/printer/printer_error.h"
+#include "platform/gdi/vector/vector_device.h"
 #include "platform/kernel/cups_default_destination.h"
 #include "platform/kernel/profile.h"
 
@@ -24,6 +25,8 @@ namespace gdi {
 namespace {
 
 constexpr int kMaxDotsPerInch = 300;
+// Bands of the page; each draws the whole picture, cut to the band.
+constexpr int16_t kBandWidth = 256;
 
 QString ToQString(std::string_view text)
 {
@@ -49,23 +52,31 @@ public:
                             POINT{Clamped(printable.left()), Clamped(printable.top())}, Clamped(dotsPerInch)};
     }
 
+    int16_t bandWidth() const override { return kBandWidth; }
+
     // The painter's origin is the printable area's corner, in printer pixels.
-    QPainter* startPage(std::string_view documentName) override
+    Device* startPage(std::string_view documentName) override
     {
         printer_.setDocName(ToQString(documentName));
         if (!painter_.begin(&printer_))
             return nullptr;
         // A bitmap the program copies onto the page keeps its exact colours.
         painter_.setRenderHint(QPainter::LosslessImageRendering);
-        return &painter_;
+        page_ = std::make_unique<VectorDevice>(painter_);
+        return page_.get();
     }
 
-    bool spoolPage() override { return printer_.printerState() != QPrinter::Error; }
+    bool spoolPage() override
+    {
+        page_.reset();
+        return printer_.printerState() != QPrinter::Error;
+    }
 
     bool finish() override { return painter_.isActive() && painter_.end() && printer_.printerState() != QPrinter::Error; }
 
     void discard() override
     {
+        page_.reset();
         if (!painter_.isActive())
             return;
         printer_.abort();
@@ -75,6 +86,7 @@ public:
 private:
     QPrinter printer_;
     QPainter painter_;
+    std::unique_ptr<VectorDevice> page_;  // on the painter
 };
 
 }  // namespace

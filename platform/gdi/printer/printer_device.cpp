@@ -24,7 +24,7 @@ PrinterDevice::PrinterDevice(std::unique_ptr<PrinterOutput> output)
 
 PrinterDevice::~PrinterDevice()
 {
-    page_.reset();
+    page_ = nullptr;
     if (job_ != Job::None)
         output_->discard();
 }
@@ -33,10 +33,9 @@ int16_t PrinterDevice::startDocument(std::string_view name)
 {
     if (job_ != Job::None)
         return SP_ERROR;
-    QPainter* painter = output_->startPage(name);
-    if (!painter)
+    page_ = output_->startPage(name);
+    if (!page_)
         return SP_ERROR;
-    page_ = std::make_unique<VectorDevice>(*painter);
     documentName_ = name;
     job_ = Job::Drawing;
     cancelled_ = false;
@@ -56,7 +55,7 @@ int16_t PrinterDevice::nextBand(RECT& band)
         return SP_APPABORT;
     }
     if (nextBandRight_ > 0) {
-        const int16_t left = static_cast<int16_t>(std::max(0, nextBandRight_ - kBandWidth));
+        const int16_t left = static_cast<int16_t>(std::max(0, nextBandRight_ - std::max<int>(1, output_->bandWidth())));
         band = RECT{left, 0, nextBandRight_, geometry_.height};
         nextBandRight_ = left;
         band_ = band;
@@ -64,7 +63,7 @@ int16_t PrinterDevice::nextBand(RECT& band)
     }
     // The empty band: the page is complete and goes to the printing system.
     band_.reset();
-    page_.reset();
+    page_ = nullptr;
     if (!output_->spoolPage()) {
         endJob();
         return SP_OUTOFDISK;
@@ -78,7 +77,7 @@ int16_t PrinterDevice::endDocument()
     if (job_ == Job::None)
         return SP_ERROR;
     // A program that draws without bands ends the page with the document.
-    page_.reset();
+    page_ = nullptr;
     const bool spooled = job_ == Job::Spooled || output_->spoolPage();
     const bool printed = spooled && output_->finish();
     if (!printed)
@@ -102,7 +101,7 @@ void PrinterDevice::setAbortProcedure(ABORTPROCEDURE procedure, HDC self)
 
 void PrinterDevice::endJob()
 {
-    page_.reset();  // before the output drops the painter
+    page_ = nullptr;  // the output drops it
     output_->discard();
     job_ = Job::None;
     band_.reset();
@@ -131,8 +130,8 @@ PaintState PrinterDevice::onPage(const PaintState& state) const
     if (!band_)
         return state;
     // A band reaches one unit into the band drawn before it (to its right),
-    // which it paints over with the same picture: readers that smooth edges
-    // then show no seam where two bands meet.
+    // which it paints over with the same picture, so that a reader that
+    // smooths edges shows no gap where two bands meet.
     RECT reach = *band_;
     if (reach.right < geometry_.width)
         ++reach.right;

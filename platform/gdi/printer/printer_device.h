@@ -5,7 +5,10 @@
 //
 // The page starts at STARTDOC; each band re-draws the program's picture with
 // the band as an extra clip, so every part of the page is drawn by the band
-// it lies in, in the raster device's geometry (vector_shapes.h).
+// it lies in, in the raster device's geometry (vector_shapes.h). The bands
+// are as wide as the output says (the last, leftmost one narrower): a page
+// that readers draw smoothly, a PDF file, is one band, so no reader shows a
+// seam where two bands would meet.
 
 #include <memory>
 #include <optional>
@@ -15,14 +18,11 @@
 #include "platform/gdi/objects/paint_state.h"
 #include "platform/gdi/printer.h"
 #include "platform/gdi/printer/printer_driver.h"
-#include "platform/gdi/vector/vector_device.h"
 
 namespace gdi {
 
 class PrinterDevice final : public Device {
 public:
-    // Bands are strips of the page this wide (the last, leftmost one narrower).
-    static constexpr int16_t kBandWidth = 256;
     // While a band draws, the abort procedure is asked after this many calls.
     static constexpr int kDrawCallsPerAbortCheck = 32;
 
@@ -64,7 +64,7 @@ private:
     std::string documentName_;
     Job job_ = Job::None;
     bool cancelled_ = false;
-    std::unique_ptr<VectorDevice> page_;
+    Device* page_ = nullptr;  // the output's, while the page is drawn
     std::optional<RECT> band_;   // the band being drawn; none: the whole page
     int16_t nextBandRight_ = 0;
     ABORTPROCEDURE abortProcedure_ = nullptr;

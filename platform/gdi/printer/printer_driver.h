@@ -8,9 +8,9 @@
 
 #include "platform/gdi/gdi_types.h"
 
-class QPainter;
-
 namespace gdi {
+
+class Device;
 
 struct PageGeometry {
     int16_t width = 0;      // printable area, device pixels
@@ -25,10 +25,14 @@ public:
     virtual ~PrinterOutput() = default;
 
     virtual PageGeometry geometry() const = 0;
-    // Starts the page: the active painter it is drawn with, in device pixels
-    // from the printable area's top left; null when no page can be started.
-    virtual QPainter* startPage(std::string_view documentName) = 0;
-    // The page is complete and its painter no longer used; false when it
+    // The page is drawn in bands this many pixels wide, from the right edge
+    // to the left; a page as wide as the printable area is one band.
+    virtual int16_t bandWidth() const = 0;
+    // Starts the page: the device it is drawn on, in device pixels from the
+    // printable area's top left, the output's until spoolPage() or
+    // discard(); null when no page can be started.
+    virtual Device* startPage(std::string_view documentName) = 0;
+    // The page is complete and its device no longer used; false when it
     // cannot be spooled. The page is printed only at finish().
     virtual bool spoolPage() = 0;
     // Ends the job: the spooled page is printed or written.

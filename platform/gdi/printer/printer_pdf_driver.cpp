@@ -1,24 +1,24 @@
 // The "PDF" driver: the port is the path of the PDF file. The page is a
 // vector page of 300 device units per inch on the system's paper, all of it
-// printable. It is drawn into a scratch file of the system's temporary
-// folder, copied into a temporary file beside the output when it is spooled
-// (so a folder that cannot be written or a full disk fails the job's last
-// band) and renamed over the output at ENDDOC: a job that is cancelled or
-// fails leaves an older file of that name as it was. A link stays a link,
-// modes are kept.
+// printable, and one band (a reader draws a page of several bands with a
+// seam where they meet). It is written by our own PDF writer as it is drawn,
+// into a temporary file beside the output (or beside the file its links
+// lead to), which is renamed over the output at ENDDOC: a job that is
+// cancelled or fails, a folder that cannot be written or a full disk leave
+// an older file of that name as it was, and fail the job at its last band.
+// A link stays a link, modes are kept.
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QTemporaryFile>
+#include <QPageSize>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/gdi/pdf/pdf_page.h"
 #include "platform/gdi/printer.h"
 #include "platform/gdi/printer/printer_driver.h"
 #include "platform/gdi/printer/printer_error.h"
@@ -32,6 +32,17 @@ namespace {
 
 constexpr int kDotsPerInch = 300;
 
+// The temporary file of a replacement as the page writer's sink.
+class ReplacementSink final : public ByteSink {
+public:
+    explicit ReplacementSink(AtomicFileReplacement& file) : file_(file) {}
+    bool write(std::string_view bytes) override { return !file_.error() && !file_.write(bytes); }
+    std::error_code error() const override { return file_.error(); }
+
+private:
+    AtomicFileReplacement& file_;
+};
+
 class PdfPrinterOutput final : public PrinterOutput {
 public:
     PdfPrinterOutput(std::string path, QPageSize paper) : path_(std::move(path)), paper_(std::move(paper)) {}
@@ -44,34 +55,32 @@ public:
         return PageGeometry{pixels(millimetres.width()), pixels(millimetres.height()), POINT{0, 0}, kDotsPerInch};
     }
 
-    QPainter* startPage(std::string_view documentName) override
+    int16_t bandWidth() const override { return geometry().width; }
+
+    Device* startPage(std::string_view documentName) override
     {
         discard();
-        scratch_ = std::make_unique<QTemporaryFile>();
-        if (!scratch_->open())
-            return nullptr;
-        writer_ = std::make_unique<QPdfWriter>(scratch_.get());
-        writer_->setResolution(kDotsPerInch);
-        writer_->setPageSize(paper_);
-        writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer_->setTitle(QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size())));
-        writer_->setCreator(QStringLiteral("Vantrel"));
-        painter_ = std::make_unique<QPainter>();
-        if (!painter_->begin(writer_.get())) {
-            dropPage();
-            return nullptr;
-        }
-        return painter_.get();
+        // A file that cannot be made fails the page's writes, and so the
+        // job at its last band, as a full disk does.
+        file_ = std::make_unique<AtomicFileReplacement>(path_);
+        sink_ = std::make_unique<ReplacementSink>(*file_);
+        const PageGeometry page = geometry();
+        const QSizeF points = paper_.size(QPageSize::Point);
+        const pdf::PageSize size{page.width, page.height, kDotsPerInch, points.width(), points.height()};
+        page_ = pdf::MakePdfPage(*sink_, nullptr, size, documentName);
+        return page_.get();
     }
 
     bool spoolPage() override
     {
-        const bool painted = painter_ && painter_->end();
-        painter_.reset();
-        writer_.reset();  // writes the end of the file
-        const bool spooled = painted && scratch_->flush() && scratch_->seek(0) && writeTemporaryFile(*scratch_);
-        scratch_.reset();
-        return spooled;
+        const bool written = page_ && page_->finish();
+        page_.reset();
+        if (!written) {
+            const std::error_code error = file_ && file_->error() ? file_->error() : std::error_code(EIO, std::system_category());
+            SetLastPrinterError(path_ + ": " + error.message());
+            dropFile();
+        }
+        return written;
     }
 
     bool finish() override
@@ -80,50 +89,28 @@ public:
             return false;
         const std::error_code error = file_->commit();
         if (error) SetLastPrinterError(path_ + ": " + error.message());
-        file_.reset();
+        dropFile();
         return !error;
     }
 
     void discard() override
     {
-        dropPage();
-        file_.reset();
+        page_.reset();
+        dropFile();
     }
 
 private:
-    void dropPage()
+    void dropFile()
     {
-        painter_.reset();
-        writer_.reset();
-        scratch_.reset();
-    }
-
-    // The page's bytes in a temporary file beside the output (or beside the
-    // file its links lead to), flushed to disk, to be renamed over it at
-    // finish().
-    bool writeTemporaryFile(QIODevice& page)
-    {
-        file_ = std::make_unique<AtomicFileReplacement>(path_);
-        char buffer[64 * 1024];
-        for (qint64 read; !file_->error() && (read = page.read(buffer, sizeof buffer)) != 0;) {
-            if (read < 0 || file_->write(std::string_view(buffer, static_cast<size_t>(read))))
-                break;
-        }
-        if (file_->error() || !page.atEnd()) {
-            SetLastPrinterError(path_ + ": " + (file_->error() ? file_->error().message() : "the page cannot be read back"));
-            file_.reset();
-            return false;
-        }
-        return true;
+        sink_.reset();
+        file_.reset();  // removes the temporary file unless committed
     }
 
     std::string path_;
     QPageSize paper_;
     std::unique_ptr<AtomicFileReplacement> file_;
-    // The page being drawn: the scratch file, the writer on it, the painter.
-    std::unique_ptr<QTemporaryFile> scratch_;
-    std::unique_ptr<QPdfWriter> writer_;
-    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<ReplacementSink> sink_;  // on file_
+    std::unique_ptr<vector::PictureDevice> page_;  // writes into sink_
 };
 
 }  // namespace

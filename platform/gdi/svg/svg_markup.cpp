@@ -1,14 +1,12 @@
 #include "platform/gdi/svg/svg_markup.h"
 
-#include <charconv>
-#include <cmath>
+#include "platform/gdi/vector/number_text.h"
 
 namespace gdi::svg {
 
 namespace {
 
 constexpr std::size_t kBufferBytes = 64 * 1024;
-constexpr double kMillimetresPerUnit = 25.4 / 96;
 
 bool SameBox(const std::optional<RECT>& a, const std::optional<RECT>& b)
 {
@@ -32,11 +30,10 @@ bool OneColour(const Paint& paint) { return paint.fill.has_value() != paint.stro
 SvgMarkup::SvgMarkup(ByteSink& sink, int width, int height) : sink_(sink)
 {
     buffer_.reserve(kBufferBytes + 1024);
-    buffer_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
-    millimetres(width);
-    buffer_ += "mm\" height=\"";
-    millimetres(height);
-    buffer_ += "mm\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\"";
+    // Whole px: a reader's natural size is the picture's size exactly.
+    const std::string size = std::to_string(width) + " " + std::to_string(height);
+    buffer_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+               std::to_string(width) + "px\" height=\"" + std::to_string(height) + "px\" viewBox=\"0 0 " + size + "\"";
     // Polygons fill in alternate mode; edges fall on pixel borders and pixel
     // centres, so readers that honour crisp edges set the bitmap's pixels.
     buffer_ += " fill-rule=\"evenodd\" shape-rendering=\"crispEdges\">\n<title>Vantrel chart</title>\n";
@@ -183,25 +180,9 @@ void SvgMarkup::polygon(const Paint& paint, std::span<const vector::Point> corne
 {
     prepare(paint);
     closePath();  // filled in alternate mode: a part of its own
-    polygonElement(corners, "");
-}
-
-void SvgMarkup::polygon(const Paint& paint, std::span<const vector::Point> area,
-                        std::span<const vector::Point> outline)
-{
-    prepare(paint);
-    closePath();
-    polygonElement(area, " stroke=\"none\"");
-    polygonElement(outline, " fill=\"none\"");
-}
-
-void SvgMarkup::polygonElement(std::span<const vector::Point> corners, const char* paintAttribute)
-{
     buffer_ += "<polygon points=\"";
     points(corners);
-    buffer_ += '"';
-    buffer_ += paintAttribute;
-    buffer_ += "/>\n";
+    buffer_ += "\"/>\n";
     flushIfFull();
 }
 
@@ -223,34 +204,7 @@ void SvgMarkup::points(std::span<const vector::Point> points)
     }
 }
 
-// Whole numbers as integers, others with at most four decimals (the
-// geometry holds halves and the odd fraction of a line's slope).
-void SvgMarkup::number(double value)
-{
-    char text[32];
-    std::to_chars_result written;
-    if (value == std::trunc(value) && std::fabs(value) < 1e9)
-        written = std::to_chars(text, text + sizeof text, static_cast<long long>(value));
-    else
-        written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
-    std::string_view digits(text, static_cast<std::size_t>(written.ptr - text));
-    if (digits.find('.') != std::string_view::npos) {
-        while (digits.back() == '0') digits.remove_suffix(1);
-        if (digits.back() == '.') digits.remove_suffix(1);
-    }
-    if (digits == "-0") digits = "0";
-    buffer_ += digits;
-}
-
-// Six significant digits, whatever the process's locale (the window
-// program's is the user's, which may write a decimal comma).
-void SvgMarkup::millimetres(int units)
-{
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, units * kMillimetresPerUnit,
-                                       std::chars_format::general, 6);
-    buffer_.append(text, static_cast<std::size_t>(written.ptr - text));
-}
+void SvgMarkup::number(double value) { vector::AppendNumber(buffer_, value); }
 
 void SvgMarkup::attribute(const char* name, double value)
 {

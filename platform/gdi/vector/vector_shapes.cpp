@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/gdi/raster/span_rasterizer.h"
+#include "platform/gdi/vector/geometry_rules.h"
 
 namespace gdi::vector {
 
@@ -91,6 +92,43 @@ void StrokeLine(std::span<const POINT> points, bool thinPen, std::vector<Point>&
     const POINT& end = points.back();
     const POINT& beforeEnd = points[points.size() - 2];
     line.back() = HalfPixelBack(end, end.x - beforeEnd.x, end.y - beforeEnd.y);
+}
+
+Segment WideSegment(POINT from, POINT to, int width)
+{
+    const bool horizontal = from.y == to.y, vertical = from.x == to.x;
+    if (!Rules().penEdgesOnPixelEdges || horizontal == vertical) return Segment{Centre(from), Centre(to)};
+    // The raster band includes its top or left edge: an even band of
+    // centre c covers the rows from c - w/2 (a pixel centre) on, so its
+    // edges are the pixel edges half a pixel above and below c.
+    const double side = width % 2 == 0 ? 0.5 : 0;
+    Point start = HalfPixelBack(from, to.x - from.x, to.y - from.y);
+    Point end = HalfPixelBack(to, to.x - from.x, to.y - from.y);
+    if (horizontal) {
+        start.y -= side;
+        end.y -= side;
+    } else {
+        start.x -= side;
+        end.x -= side;
+    }
+    return Segment{start, end};
+}
+
+bool FillHasArea(std::span<const POINT> corners)
+{
+    if (corners.size() < 3) return false;
+    const POINT origin = corners[0];
+    long long alongX = 0, alongY = 0;  // the first corner away from the origin, from it
+    for (const POINT& corner : corners) {
+        const long long dx = corner.x - origin.x, dy = corner.y - origin.y;
+        if (alongX == 0 && alongY == 0) {
+            alongX = dx;
+            alongY = dy;
+        } else if (dx * alongY - dy * alongX != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace gdi::vector

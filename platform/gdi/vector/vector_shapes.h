@@ -41,6 +41,22 @@ std::optional<BoxShape> EllipseShape(const RECT& box, const PaintState& state);
 // run from centre to centre with flat ends, as the raster device draws them.
 void StrokeLine(std::span<const POINT> points, bool thinPen, std::vector<Point>& line);
 
+// The centre line of one segment of a wide pen, stroked with flat ends, so
+// that it covers the pixels of the raster device's band: a band `width`
+// pixels across centred on the pixel centres, from the pixel of `from` to
+// the pixel of `to` left out. A horizontal or vertical segment gets its
+// ends and sides on pixel edges (its centre line on a pixel edge for an
+// even width), where the band's edges would fall on pixel centres and so
+// on each reader's own tie-breaking; slanted ones run centre to centre.
+struct Segment {
+    Point from, to;
+};
+Segment WideSegment(POINT from, POINT to, int width);
+
+// Whether the corners enclose any area: not when they all lie on one line,
+// where the raster device sets no pixel but some readers paint a line.
+bool FillHasArea(std::span<const POINT> corners);
+
 // The pixel centre of a point.
 inline Point Centre(POINT point) { return Point{point.x + 0.5, point.y + 0.5}; }
 
