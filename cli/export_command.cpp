@@ -157,6 +157,19 @@ std::string CheckAgainstDocument(const ExportOptions& options)
 
 }  // namespace
 
+std::string ExportDocumentPicture(PictureFormat format, const RECT& client, const std::string& path,
+                                  const std::string& dataFile, PdfWriter writePdf)
+{
+    ExportOptions options;
+    options.output = path;
+    options.format = format;
+    options.dataFile = dataFile.empty() ? "-" : dataFile;
+    options.width = static_cast<int16_t>(client.right);
+    options.height = static_cast<int16_t>(client.bottom);
+    if (std::string refusal = CheckOutputFile(options); !refusal.empty()) return refusal;
+    return ExportPicture(options, path, writePdf);
+}
+
 int RunExportCommand(std::span<char* const> arguments, PdfWriter writePdf)
 {
     ExportOptions options;

@@ -1,6 +1,9 @@
 #include "cli/qt_commands.h"
 
+#include "app/follow_file.h"
+#include "app/picture_saving.h"
 #include "app/window_program.h"
+#include "cli/export_command.h"
 #include "cli/picture_writing.h"
 #include "cli/print_command.h"
 #include "platform/gdi/pdf/pdf_picture.h"
@@ -18,11 +21,9 @@ int RunPrint(std::span<char* const> arguments, char* name)
     return RunPrintCommand(arguments);
 }
 
-// PDF pages are painted by Qt, which wants an application object.
-std::string ExportPdf(const ExportOptions& options, const std::string& path)
+// The PDF picture, where Qt's application object exists already.
+std::string WritePdf(const ExportOptions& options, const std::string& path)
 {
-    BatchApplication application(programName);
-    application.start();
     return WriteThroughTemporaryFile(path, [&](const char* temporary) {
         return DrawVectorPicture(
             options, temporary,
@@ -33,7 +34,34 @@ std::string ExportPdf(const ExportOptions& options, const std::string& path)
     });
 }
 
-constexpr QtCommands kQtCommands{RunWindowProgram, RunPrint, ExportPdf};
+// PDF pages are painted by Qt, which wants an application object.
+std::string ExportPdf(const ExportOptions& options, const std::string& path)
+{
+    BatchApplication application(programName);
+    application.start();
+    return WritePdf(options, path);
+}
+
+// The window's Save Picture As writes as --export does.
+std::string SaveWindowPicture(PictureFormat format, const RECT& client, const std::string& path,
+                              const std::string& dataFile)
+{
+    return ExportDocumentPicture(format, client, path, dataFile, WritePdf);
+}
+
+int RunWindow(int argc, char** argv)
+{
+    SetChartPictureWriter(SaveWindowPicture);
+    return RunWindowProgram(argc, argv);
+}
+
+int RunFollowingWindow(int argc, char** argv)
+{
+    RequestFollowAtStart();
+    return RunWindow(argc, argv);
+}
+
+constexpr QtCommands kQtCommands{RunWindow, RunPrint, ExportPdf, RunFollowingWindow};
 
 }  // namespace
 

@@ -10,9 +10,12 @@
 #include "platform/kernel/file_errors.h"
 #include "platform/user/window.h"
 
+#include <filesystem>
 #include <system_error>
 
 namespace {
+
+std::string loadedDataFile;
 
 // The program's one message for a failed load; a file it refuses to read
 // (a FIFO, a device, UTF-16 text, one replaced between the passes) is named
@@ -42,9 +45,15 @@ void OpenDataFile(HWND window, const std::string& name)
     if (LoadDataFile(file, layout, columns, nullptr, &failure) != LoadOk) {
         MessageBox(window, FailureMessage(file, failure).c_str(), "Vantrel!", MB_ICONINFORMATION);
         layout.columnCount = 0;
-    } else if (LoadedDocumentWasCut(file, layout, columns)) {
-        MessageBox(window, kDataFileCutMessage, "Vantrel!", MB_ICONINFORMATION);
+        loadedDataFile.clear();
+    } else {
+        std::error_code error;
+        loadedDataFile = std::filesystem::absolute(file, error).string();
+        if (LoadedDocumentWasCut(file, layout, columns))
+            MessageBox(window, kDataFileCutMessage, "Vantrel!", MB_ICONINFORMATION);
     }
     InvalidateRect(window, &client, false);
     AppendColumnItems(scopeMenu, layout.columnCount);
 }
+
+const std::string& LoadedDataFile() { return loadedDataFile; }

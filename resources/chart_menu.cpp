@@ -11,9 +11,11 @@ namespace {
 
 constexpr MenuItemTemplate kSeparator{MF_SEPARATOR, 0, ""};
 
-constexpr std::array<MenuItemTemplate, 6> kFile{{
+constexpr std::array<MenuItemTemplate, 8> kFile{{
     {MF_STRING, 101, "&Open Data...\b"},
+    {MF_STRING, 232, "&Follow File"},
     {MF_STRING, 220, "&Copy to Clipboard "},
+    {MF_STRING, 230, "Save Picture &As..."},
     kSeparator,
     {MF_STRING, 290, "S&ystem Options"},
     kSeparator,
