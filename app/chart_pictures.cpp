@@ -43,10 +43,8 @@ HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName, std::err
     const HDC recording = CreateMetaFile(fileName, error);
     DrawContext.hdc = recording;
     if (!recording) return HMETAFILE{};
-    DrawContext.recordingMetafile = 1;
     SetWindowExt(recording, client.right, client.bottom);
-    RenderChart(layout, gridOptions, columns, client);
-    DrawContext.recordingMetafile = 0;
+    DrawChartAsRecorded(recording, client);
     return CloseMetaFile(recording, error);
 }
 
@@ -54,4 +52,12 @@ HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName)
 {
     std::error_code ignored;
     return RecordChartMetafile(client, fileName, ignored);
+}
+
+void DrawChartAsRecorded(HDC recording, const RECT& client)
+{
+    DrawContext.hdc = recording;
+    DrawContext.recordingMetafile = 1;
+    RenderChart(layout, gridOptions, columns, client);
+    DrawContext.recordingMetafile = 0;
 }

@@ -38,3 +38,9 @@ private:
 // made or finished, error then saying why.
 HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName, std::error_code& error);
 HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName = nullptr);
+
+// The chart drawn into `recording` as the metafile recording draws it
+// (recordingMetafile is 1 while it is drawn, so nothing is selected back),
+// for devices that write the same shapes as they are drawn: the SVG and
+// PDF exports. Sets no window extent.
+void DrawChartAsRecorded(HDC recording, const RECT& client);

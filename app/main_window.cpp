@@ -102,7 +102,10 @@ LRESULT MAINWNDPROC(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam)
     const HMENU menu = GetMenu(window);
     RECT client;
     GetClientRect(window, &client);
-    EnableMenuItem(menu, command::ChartOptions, layout.columnCount > 0 ? MF_ENABLED : MF_GRAYED);
+    // Chart Options and Print need a document: without one they are grayed.
+    const uint16_t needsDocument = layout.columnCount > 0 ? MF_ENABLED : MF_GRAYED;
+    EnableMenuItem(menu, command::ChartOptions, needsDocument);
+    EnableMenuItem(menu, command::Print, needsDocument);
 
     switch (message) {
     case WM_CREATE: HandleCreate(window, client); return 0;

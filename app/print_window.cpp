@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "app/window_globals.h"
 #include "platform/user/dialog.h"
+#include "platform/user/dialog_buttons.h"
 #include "platform/user/dialog_controls.h"
 #include "platform/user/dialog_messages.h"
 #include "platform/user/message_box.h"
@@ -118,22 +119,15 @@ void StorePrintOptions(HWND dialog)
 
 int16_t PRINTDLG(HWND dialog, uint16_t message, WPARAM wParam, LPARAM)
 {
-    switch (message) {
-    case WM_INITDIALOG:
+    if (message == WM_INITDIALOG) {
         CheckDlgButton(dialog, pd::CenterOnPage, static_cast<uint16_t>(printCentered));
         SetDlgItemInt(dialog, pd::Scale, static_cast<uint16_t>(printScalePercent), false);
         return 0;
-    case WM_COMMAND:
-        if (wParam == pd::Ok) {
-            StorePrintOptions(dialog);
-            EndDialog(dialog, 1);
-            return 1;
-        }
-        if (wParam == pd::Cancel) EndDialog(dialog, 0);
-        return 0;
-    case WM_CLOSE: EndDialog(dialog, 0); return 0;
-    default: return 0;
     }
+    return AnswerDialogButtons(dialog, message, wParam, {pd::Ok, pd::Cancel}, [dialog] {
+               StorePrintOptions(dialog);
+               return true;
+           }).value_or(0);
 }
 
 int16_t ABORTDLG(HWND dialog, uint16_t message, WPARAM, LPARAM)

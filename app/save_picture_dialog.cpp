@@ -5,6 +5,7 @@
 #include "app/window_globals.h"
 #include "data/open_data_file.h"
 #include "platform/user/dialog.h"
+#include "platform/user/dialog_buttons.h"
 #include "platform/user/dialog_controls.h"
 #include "platform/user/dialog_directory_list.h"
 #include "platform/user/message_box.h"
@@ -148,12 +149,14 @@ bool WritePicture(HWND dialog, PictureFormat format, const fs::path& path)
     return false;
 }
 
-int16_t Save(HWND dialog)
+// Saves what the dialog shows; false (the dialog stays) when nothing was
+// saved: a folder walked into, or a refusal told to the user.
+bool SavePicture(HWND dialog)
 {
     const std::string typed = ItemText(dialog, id::FileName);
     if (typed.empty()) {
         MessageBox(dialog, "No filename specified.", nullptr, MB_ICONERROR);
-        return 1;
+        return false;
     }
     std::error_code error;
     if (typed.back() == '/' || fs::is_directory(typed, error)) {
@@ -161,7 +164,7 @@ int16_t Save(HWND dialog)
             ShowName(dialog, SuggestedName(session.format));
         else
             MessageBox(dialog, (typed + ": this folder cannot be opened.").c_str(), nullptr, MB_ICONERROR);
-        return 1;
+        return false;
     }
     const std::optional<PictureFormat> typedFormat = PictureFormatOfFileName(typed);
     const PictureFormat format = typedFormat.value_or(session.format);
@@ -169,19 +172,18 @@ int16_t Save(HWND dialog)
     if (error) {
         MessageBox(dialog, ("The picture cannot be saved:\n" + typed + ": " + error.message()).c_str(), nullptr,
                    MB_ICONERROR);
-        return 1;
+        return false;
     }
-    if (fs::is_regular_file(path, error) && !ConfirmReplace(dialog, path)) return 1;
-    if (!WritePicture(dialog, format, path)) return 1;
+    if (fs::is_regular_file(path, error) && !ConfirmReplace(dialog, path)) return false;
+    if (!WritePicture(dialog, format, path)) return false;
     remembered = {path.parent_path().string(), format};
-    EndDialog(dialog, 1);
-    return 1;
+    return true;
 }
 
 int16_t ListNotification(HWND dialog, uint16_t code)
 {
     if (code == LBN_SELCHANGE) return EntrySelected(dialog);
-    if (code == LBN_DBLCLK) return Save(dialog);
+    if (code == LBN_DBLCLK && SavePicture(dialog)) EndDialog(dialog, 1);
     return 1;
 }
 
@@ -210,15 +212,12 @@ int16_t SAVEPICTUREDLG(HWND dialog, uint16_t message, WPARAM wParam, LPARAM lPar
     case WM_COMMAND:
         if (wParam == id::FileList) return ListNotification(dialog, HIWORD(lParam));
         if (wParam == id::FormatList) return HIWORD(lParam) == LBN_SELCHANGE ? FormatChosen(dialog) : 1;
-        if (wParam == id::Save) return Save(dialog);
-        if (wParam == id::Cancel) {
-            EndDialog(dialog, 0);
-            return 1;
-        }
-        return 0;
-    case WM_CLOSE: EndDialog(dialog, 0); return 1;
-    default: return 0;
+        break;
+    default: break;
     }
+    return AnswerDialogButtons(dialog, message, wParam, {id::Save, id::Cancel}, [dialog] {
+               return SavePicture(dialog);
+           }).value_or(0);
 }
 
 bool RunSavePictureDialog(HWND window, const RECT& client)

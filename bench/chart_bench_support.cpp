@@ -1,5 +1,6 @@
 #include "bench/chart_bench_support.h"
 
+#include "app/chart_pictures.h"
 #include "document/document.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
@@ -50,15 +51,7 @@ void DrawChartIntoBitmap(benchmark::State& state)
 
 HMETAFILE RecordChart(const char* fileName)
 {
-    const HDC dc = CreateMetaFile(fileName);
-    if (!dc)
-        return HMETAFILE{};
-    DrawContext.hdc = dc;
-    DrawContext.recordingMetafile = 1;
-    SetWindowExt(dc, kClientWidth, kClientHeight);
-    RenderChart(layout, gridOptions, columns, kClientRect);
-    DrawContext.recordingMetafile = 0;
-    return CloseMetaFile(dc);
+    return RecordChartMetafile(kClientRect, fileName);
 }
 
 void RecordChartInMemory(benchmark::State& state)

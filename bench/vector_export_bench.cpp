@@ -4,6 +4,7 @@
 // made from the copy's recording when a program asks for it. Each run is a
 // child process, whose peak resident size the kernel reports.
 
+#include "app/chart_pictures.h"
 #include "app/startup.h"
 #include "bench/bench_documents.h"
 #include "bench/bench_folder.h"
@@ -89,13 +90,7 @@ bool ClipboardCopyOfLargest(int16_t rows, bool request)
     SetPlotRectangle(layout, 640, 480);
     if (LoadDataFile(LargestDocument().path, layout, columns) != LoadOk) return false;
     layout.rowCount = std::min(layout.rowCount, rows);
-    HDC recording = CreateMetaFile(nullptr);
-    DrawContext.hdc = recording;
-    DrawContext.recordingMetafile = 1;
-    SetWindowExt(recording, 640, 480);
-    RenderChart(layout, gridOptions, columns, RECT{0, 0, 640, 480});
-    DrawContext.recordingMetafile = 0;
-    HMETAFILE metafile = CloseMetaFile(recording);
+    HMETAFILE metafile = RecordChartMetafile(RECT{0, 0, 640, 480});
     FreeColumns(layout, columns);
     const bool made = metafile && (!request || !RenderMetaFileToSvg(metafile).isEmpty());
     DeleteMetaFile(metafile);

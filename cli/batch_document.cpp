@@ -8,7 +8,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <system_error>
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,70 +28,52 @@ std::error_code WriteAll(int descriptor, const char* bytes, size_t count)
     return {};
 }
 
-// Copies from one descriptor to another; "" or which side failed and why.
-std::string Copy(int from, const std::string& fromName, int to, const std::string& toName)
+// Copies from one descriptor to another; a problem names the side that failed.
+Problem Copy(int from, const std::string& fromName, int to, const std::string& toName)
 {
     std::array<char, 64 * 1024> chunk;
     for (;;) {
         const ssize_t count = ::read(from, chunk.data(), chunk.size());
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return fromName + ": " + std::strerror(errno);
-        if (count == 0) return "";
-        if (const std::error_code error = WriteAll(to, chunk.data(), static_cast<size_t>(count)))
-            return toName + ": " + error.message();
+        if (count < 0) return Problem::InFile(fromName, LastSystemError());
+        if (count == 0) return {};
+        if (Problem problem = Problem::InFile(toName, WriteAll(to, chunk.data(), static_cast<size_t>(count))))
+            return problem;
     }
 }
 
 }  // namespace
 
-int ReportBatchFailure(int status, const std::string& message)
+Problem BatchDataFile::prepare()
 {
-    std::fprintf(stderr, "vantrel: %s\n", message.c_str());
-    return status;
+    if (name_ != "-" || copy_) return {};
+    auto copy = std::make_unique<TemporaryFile>("stdin");
+    if (copy->path().empty())
+        return Problem::InFile("a copy of standard input cannot be made", copy->error());
+    const int descriptor = ::open(copy->path().c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) return Problem::InFile("a copy of standard input cannot be made", LastSystemError());
+    Problem problem = Copy(STDIN_FILENO, "standard input", descriptor, "a copy of standard input");
+    if (::close(descriptor) != 0 && !problem) problem = Problem::InFile("a copy of standard input", LastSystemError());
+    if (!problem) copy_ = std::move(copy);
+    return problem;
 }
 
-int ReportUsageError(const std::string& message)
+Problem LoadBatchDataFile(BatchDataFile& file, bool* ragged)
 {
-    return ReportBatchFailure(kBatchUsageError, message + "\nTry 'vantrel --help' for more information.");
-}
-
-std::string BatchDataFile::pathToLoad()
-{
-    if (name_ != "-") return name_;
-    if (copy_) return copy_->path();
-    copy_ = std::make_unique<TemporaryFile>("stdin");
-    std::error_code made = copy_->error();
-    const int descriptor = made ? -1 : ::open(copy_->path().c_str(), O_WRONLY | O_CLOEXEC);
-    if (descriptor < 0 && !made) made = LastSystemError();
-    if (descriptor < 0) {
-        problem_ = "a copy of standard input cannot be made: " + made.message();
-    } else {
-        problem_ = Copy(STDIN_FILENO, "standard input", descriptor, "a copy of standard input");
-        if (::close(descriptor) != 0 && problem_.empty())
-            problem_ = "a copy of standard input: " + std::string(std::strerror(errno));
-    }
-    if (!problem_.empty()) {
-        copy_.reset();
-        return "";
-    }
-    return copy_->path();
-}
-
-int LoadBatchDataFile(BatchDataFile& file, int16_t* countResult)
-{
-    const std::string path = file.pathToLoad();
-    if (path.empty()) return ReportBatchFailure(kBatchFailure, file.problem());
+    if (Problem problem = file.prepare()) return problem;
     std::error_code failure;
-    const LoadResult result = LoadDataFile(path, layout, columns, countResult, &failure);
+    int16_t countResult = 0;
+    const LoadResult result = LoadDataFile(file.path(), layout, columns, &countResult, &failure);
     if (result != LoadOk) {
         layout.columnCount = 0;
-        return ReportBatchFailure(kBatchFailure, file.displayName() + ": " + LoadFailureText(result, failure));
+        return Problem::Failed(file.displayName() + ": " + LoadFailureText(result, failure));
     }
-    WarnIfCut(path, file.displayName());
-    return 0;
+    if (ragged) *ragged = countResult == 1;
+    WarnIfCut(file.path(), file.displayName());
+    return {};
 }
 
-int StartBatchDocument(BatchDataFile& file, int16_t width, int16_t height, ChartKind kind)
+Problem StartBatchDocument(BatchDataFile& file, int16_t width, int16_t height, ChartKind kind)
 {
     currentKind = ChartKind::Bar;
     SetWindowCreationDefaults();
@@ -105,11 +86,11 @@ int StartBatchDocument(BatchDataFile& file, int16_t width, int16_t height, Chart
     return LoadBatchDataFile(file);
 }
 
-std::string CopyToStandardOutput(const std::string& path)
+Problem CopyToStandardOutput(const std::string& path)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return path + ": " + std::strerror(errno);
-    const std::string error = Copy(descriptor, path, STDOUT_FILENO, "standard output");
+    if (descriptor < 0) return Problem::InFile(path, LastSystemError());
+    Problem problem = Copy(descriptor, path, STDOUT_FILENO, "standard output");
     ::close(descriptor);
-    return error;
+    return problem;
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-std::string InvalidValue(std::string_view name, std::string_view value, std::string_view expected)
+Problem InvalidValue(std::string_view name, std::string_view value, std::string_view expected)
 {
-    return "invalid value for " + std::string(name) + ": '" + std::string(value) + "' (" + std::string(expected) +
-           ")";
+    return Problem::BadArguments("invalid value for " + std::string(name) + ": '" + std::string(value) + "' (" +
+                                 std::string(expected) + ")");
 }
 
 namespace command_options_detail {

@@ -2,6 +2,8 @@
 // The options of a batch command, kept in one table: the parser reads the
 // arguments by it and --help prints it, so the two cannot drift apart.
 
+#include "cli/problem.h"
+
 #include <cstdio>
 #include <span>
 #include <string>
@@ -13,13 +15,13 @@ struct CommandOption {
     std::string_view name;       // "--size"
     std::string_view valueName;  // "WxH" as --help shows it; empty for a switch
     std::string_view help;       // what it does, for --help and the manual
-    // Stores the value (empty for a switch); returns a message for the user
-    // when the value is not one the option takes, else "".
-    std::string (*apply)(std::string_view value, Options& options);
+    // Stores the value (empty for a switch); a problem when the value is
+    // not one the option takes.
+    Problem (*apply)(std::string_view value, Options& options);
 };
 
 // "invalid value for --size: '0x10' (WxH, 1 to 16384)"
-std::string InvalidValue(std::string_view name, std::string_view value, std::string_view expected);
+Problem InvalidValue(std::string_view name, std::string_view value, std::string_view expected);
 
 namespace command_options_detail {
 
@@ -38,10 +40,9 @@ void PrintRow(std::FILE* out, std::string_view name, std::string_view valueName,
 // Reads the arguments of one command by its table: options in any order,
 // with their values as "--name VALUE" or "--name=VALUE"; "-" (standard
 // input) and words that do not start with '-' are files, and so is every
-// argument after "--". Returns a message for the user, or "" when every
-// argument was taken.
+// argument after "--". A problem unless every argument was taken.
 template <typename Options>
-std::string ParseCommandArguments(std::span<char* const> arguments, std::span<const CommandOption<Options>> table,
+Problem ParseCommandArguments(std::span<char* const> arguments, std::span<const CommandOption<Options>> table,
                                   Options& options, std::vector<std::string>& files)
 {
     using namespace command_options_detail;
@@ -60,17 +61,17 @@ std::string ParseCommandArguments(std::span<char* const> arguments, std::span<co
         const CommandOption<Options>* option = nullptr;
         for (const CommandOption<Options>& candidate : table)
             if (candidate.name == split.name) option = &candidate;
-        if (!option) return "unknown option: " + std::string(split.name);
+        if (!option) return Problem::BadArguments("unknown option: " + std::string(split.name));
         std::string_view value = split.value;
         if (option->valueName.empty()) {
-            if (split.hasValue) return std::string(option->name) + " takes no value";
+            if (split.hasValue) return Problem::BadArguments(std::string(option->name) + " takes no value");
         } else if (!split.hasValue) {
-            if (++i == arguments.size()) return std::string(option->name) + " needs a value";
+            if (++i == arguments.size()) return Problem::BadArguments(std::string(option->name) + " needs a value");
             value = arguments[i];
         }
-        if (std::string error = option->apply(value, options); !error.empty()) return error;
+        if (Problem problem = option->apply(value, options)) return problem;
     }
-    return "";
+    return {};
 }
 
 // The table as --help shows it, one option a line.

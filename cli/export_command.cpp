@@ -67,23 +67,27 @@ void ApplyToEveryColumn(const ExportOptions& options)
     currentScheme = options.scheme;
 }
 
-std::string Reason(const std::string& path, int error) { return path + ": " + std::strerror(error ? error : EIO); }
+// The errno of a refusal of ours (a bitmap the encoder will not take), as
+// the system's "not supported", as it did.
+std::error_code AsSystemError(std::error_code error)
+{
+    return error ? std::error_code(ErrnoOf(error), std::system_category()) : error;
+}
 
 // The bitmap drawing of the clipboard copy, at the client size.
-std::string ExportBitmap(const ExportOptions& options, const std::string& path)
+std::error_code ExportBitmap(const ExportOptions& options, const std::string& path)
 {
     const HBITMAP bitmap = ChartBitmap(HDC{}, ClientRect(options)).finish();
-    if (!bitmap) return Reason(path, ENOMEM);
+    if (!bitmap) return std::make_error_code(std::errc::not_enough_memory);
     std::error_code error;
     SaveBitmapPng(bitmap, path, error);
     DeleteObject(bitmap);
-    // A refusal of ours reads as the system's "not supported", as it did.
-    return error ? Reason(path, ErrnoOf(error)) : "";
+    return AsSystemError(error);
 }
 
 // The metafile drawing of the clipboard copy, recorded straight into the
 // file (a chart of millions of bars never sits in memory).
-std::string ExportWmf(const ExportOptions& options, const std::string& path)
+std::error_code ExportWmf(const ExportOptions& options, const std::string& path)
 {
     return WriteThroughTemporaryFile(path, [&](const char* temporary) {
         std::error_code error;
@@ -93,7 +97,7 @@ std::string ExportWmf(const ExportOptions& options, const std::string& path)
     });
 }
 
-std::string ExportSvg(const ExportOptions& options, const std::string& path)
+std::error_code ExportSvg(const ExportOptions& options, const std::string& path)
 {
     return WriteThroughTemporaryFile(path, [&](const char* temporary) {
         return DrawVectorPicture(
@@ -105,54 +109,72 @@ std::string ExportSvg(const ExportOptions& options, const std::string& path)
     });
 }
 
-// Writes the picture into the file; "" or why it failed, after "path: ".
-std::string ExportPicture(const ExportOptions& options, const std::string& path, PdfWriter writePdf)
+// Writes the picture into the file; the error that stopped it, if any.
+std::error_code ExportPicture(const ExportOptions& options, const std::string& path, PdfWriter writePdf)
 {
     switch (*options.format) {
     case PictureFormat::Png: return ExportBitmap(options, path);
     case PictureFormat::Wmf: return ExportWmf(options, path);
     case PictureFormat::Svg: return ExportSvg(options, path);
-    case PictureFormat::Pdf: return writePdf ? writePdf(options, path) : Reason(path, ENOTSUP);
+    case PictureFormat::Pdf:
+        return writePdf ? writePdf(options, path) : std::make_error_code(std::errc::not_supported);
     }
-    return "";
+    return {};
 }
 
 // The picture into OUT; for "-" into a temporary file first, then onto
 // standard output, so that a failed drawing sends nothing down the pipe.
-std::string WritePicture(const ExportOptions& options, PdfWriter writePdf)
+Problem WritePicture(const ExportOptions& options, PdfWriter writePdf)
 {
-    if (options.output != "-") return ExportPicture(options, options.output, writePdf);
+    if (options.output != "-") return Problem::InFile(options.output, ExportPicture(options, options.output, writePdf));
     TemporaryFile picture("picture");
-    if (picture.path().empty()) return "a temporary file for standard output: " + picture.error().message();
-    if (std::string error = ExportPicture(options, picture.path(), writePdf); !error.empty()) {
-        // Named as the user named it.
-        return "standard output" + error.substr(picture.path().size());
-    }
+    if (picture.path().empty()) return Problem::InFile("a temporary file for standard output", picture.error());
+    // A failure is named as the user named the output.
+    if (Problem problem = Problem::InFile("standard output", ExportPicture(options, picture.path(), writePdf)))
+        return problem;
     return CopyToStandardOutput(picture.path());
 }
 
 // An output that would lose a file: the data file itself, or something that
-// is not a regular file. "" when the output may be written; standard
-// output always may.
-std::string CheckOutputFile(const ExportOptions& options)
+// is not a regular file. Standard output may always be written.
+Problem CheckOutputFile(const ExportOptions& options)
 {
-    if (options.output == "-") return "";
+    if (options.output == "-") return {};
     std::filesystem::path target;
     std::error_code error = ReplaceTarget(options.output, target);
     if (!error && options.dataFile != "-" && SameFile(options.output, options.dataFile))
         error = FileError::SameAsInput;
-    return error ? options.output + ": " + error.message() : "";
+    return Problem::InFile(options.output, error);
 }
 
 // The refusals the program's own dialogs would give, checked before drawing.
-std::string CheckAgainstDocument(const ExportOptions& options)
+Problem CheckAgainstDocument(const ExportOptions& options)
 {
     if (options.scheme > 0 && options.scheme >= schemeCount)
-        return "--scheme " + std::to_string(options.scheme) + ": only " + std::to_string(schemeCount) +
-               " colour schemes are loaded (0 to " + std::to_string(std::max(0, schemeCount - 1)) + ")";
+        return Problem::Refused("--scheme " + std::to_string(options.scheme) + ": only " +
+                                std::to_string(schemeCount) + " colour schemes are loaded (0 to " +
+                                std::to_string(std::max(0, schemeCount - 1)) + ")");
     if (options.kind == ChartKind::Bar && options.style > 0 && layout.minValue < 0)
-        return "Bar charts with negative values must use\nthe Simple Bars type.";
-    return "";
+        return Problem::Refused("Bar charts with negative values must use\nthe Simple Bars type.");
+    return {};
+}
+
+// Draws the picture for the options; a problem if it is not drawn.
+Problem Export(const ExportOptions& options, PdfWriter writePdf)
+{
+    if (!StyleExists(options.kind, options.style))
+        return Problem::BadArguments("--style " + std::to_string(options.style) + ": no such " +
+                                     KindName(options.kind) + " style");
+    if (Problem problem = CheckOutputFile(options)) return problem;
+    BatchDataFile dataFile(options.dataFile);
+    if (Problem problem = StartBatchDocument(dataFile, options.width, options.height, options.kind)) return problem;
+    Problem problem = CheckAgainstDocument(options);
+    if (!problem) {
+        ApplyToEveryColumn(options);
+        problem = WritePicture(options, writePdf);
+    }
+    FreeColumns(layout, columns);
+    return problem;
 }
 
 }  // namespace
@@ -166,38 +188,19 @@ std::string ExportDocumentPicture(PictureFormat format, const RECT& client, cons
     options.dataFile = dataFile.empty() ? "-" : dataFile;
     options.width = static_cast<int16_t>(client.right);
     options.height = static_cast<int16_t>(client.bottom);
-    if (std::string refusal = CheckOutputFile(options); !refusal.empty()) return refusal;
-    return ExportPicture(options, path, writePdf);
+    if (Problem refusal = CheckOutputFile(options)) return refusal.message();
+    return Problem::InFile(path, ExportPicture(options, path, writePdf)).message();
 }
 
 int RunExportCommand(std::span<char* const> arguments, PdfWriter writePdf)
 {
     ExportOptions options;
-    if (std::string error = ParseExportOptions(arguments, options); !error.empty())
-        return ReportUsageError(error);
-    if (!StyleExists(options.kind, options.style))
-        return ReportUsageError("--style " + std::to_string(options.style) + ": no such " +
-                                KindName(options.kind) + " style");
-    if (std::string refusal = CheckOutputFile(options); !refusal.empty())
-        return ReportBatchFailure(kBatchFailure, refusal);
-
-    BatchDataFile dataFile(options.dataFile);
-    if (int status = StartBatchDocument(dataFile, options.width, options.height, options.kind); status != 0)
-        return status;
-    int status = 0;
-    if (std::string refusal = CheckAgainstDocument(options); !refusal.empty()) {
-        status = ReportBatchFailure(kBatchUsageError, refusal);
-    } else {
-        ApplyToEveryColumn(options);
-        if (std::string error = WritePicture(options, writePdf); !error.empty())
-            status = ReportBatchFailure(kBatchFailure, error);
-    }
-    FreeColumns(layout, columns);
-    return status;
+    if (Problem problem = ParseExportOptions(arguments, options)) return Report(problem);
+    return Report(Export(options, writePdf));
 }
 
 bool ExportsPdf(std::span<char* const> arguments)
 {
     ExportOptions options;
-    return ParseExportOptions(arguments, options).empty() && options.format == PictureFormat::Pdf;
+    return !ParseExportOptions(arguments, options) && options.format == PictureFormat::Pdf;
 }

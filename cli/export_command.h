@@ -5,11 +5,12 @@
 
 #include <span>
 #include <string>
+#include <system_error>
 
 // Writes the PDF picture of the document as drawn for `options` to path;
-// "" or why it failed, after "path: ". Qt paints PDF pages, so only the
+// the error that stopped it, if any. Qt paints PDF pages, so only the
 // Qt-linked program has one.
-using PdfWriter = std::string (*)(const ExportOptions& options, const std::string& path);
+using PdfWriter = std::error_code (*)(const ExportOptions& options, const std::string& path);
 
 // `vantrel --export OUT [options] FILE`: draws FILE as the main window would
 // at the given client size and writes the picture to OUT (.png, .wmf, .svg,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,18 +20,24 @@ std::optional<int> ParseInteger(std::string_view text, int low, int high)
 }
 
 // "A<separator>B" as two integers within [low, high].
-bool ParsePair(std::string_view text, char separator, int low, int high, int16_t& first, int16_t& second)
+std::optional<std::pair<int16_t, int16_t>> ParsePair(std::string_view text, char separator, int low, int high)
 {
-    size_t at = text.find(separator);
-    if (at == std::string_view::npos)
-        return false;
-    std::optional<int> a = ParseInteger(text.substr(0, at), low, high);
-    std::optional<int> b = ParseInteger(text.substr(at + 1), low, high);
-    if (!a || !b)
-        return false;
-    first = static_cast<int16_t>(*a);
-    second = static_cast<int16_t>(*b);
-    return true;
+    const size_t at = text.find(separator);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::optional<int> a = ParseInteger(text.substr(0, at), low, high);
+    const std::optional<int> b = ParseInteger(text.substr(at + 1), low, high);
+    if (!a || !b) return std::nullopt;
+    return std::pair{static_cast<int16_t>(*a), static_cast<int16_t>(*b)};
+}
+
+// Stores a pair into two fields; a problem when the text is not one.
+Problem SetPair(std::string_view name, std::string_view value, char separator, int low, int high,
+                int16_t& first, int16_t& second, std::string_view expected)
+{
+    const auto pair = ParsePair(value, separator, low, high);
+    if (!pair) return InvalidValue(name, value, expected);
+    std::tie(first, second) = *pair;
+    return {};
 }
 
 std::optional<ChartKind> KindOf(std::string_view name)
@@ -45,45 +53,43 @@ std::optional<ChartKind> KindOf(std::string_view name)
 
 // An option whose value is one integer within [low, high], stored in a field.
 template <int16_t ExportOptions::*field, int low, int high>
-std::string SetNumber(std::string_view name, std::string_view value, ExportOptions& options,
+Problem SetNumber(std::string_view name, std::string_view value, ExportOptions& options,
                       std::string_view expected)
 {
     std::optional<int> number = ParseInteger(value, low, high);
     if (!number)
         return InvalidValue(name, value, expected);
     options.*field = static_cast<int16_t>(*number);
-    return "";
+    return {};
 }
 
 template <std::optional<int16_t> ExportOptions::*field>
-std::string SetSizeCode(std::string_view name, std::string_view value, ExportOptions& options)
+Problem SetSizeCode(std::string_view name, std::string_view value, ExportOptions& options)
 {
     std::optional<int> number = ParseInteger(value, -3, 0);
     if (!number)
         return InvalidValue(name, value, "0, -1, -2 or -3");
     options.*field = static_cast<int16_t>(*number);
-    return "";
+    return {};
 }
 
 constexpr std::array<CommandOption<ExportOptions>, 10> kExportOptions{{
     {"--format", "png|wmf|svg|pdf", "picture format (default: from OUT's extension)",
-     [](std::string_view value, ExportOptions& options) -> std::string {
+     [](std::string_view value, ExportOptions& options) -> Problem {
          options.format = PictureFormatNamed(value);
-         return options.format ? "" : InvalidValue("--format", value, "png, wmf, svg or pdf");
+         return options.format ? Problem() : InvalidValue("--format", value, "png, wmf, svg or pdf");
      }},
     {"--size", "WxH", "client area drawn for (default 640x480)",
-     [](std::string_view value, ExportOptions& options) -> std::string {
-         return ParsePair(value, 'x', 1, 16384, options.width, options.height)
-                    ? ""
-                    : InvalidValue("--size", value, "WxH, 1 to 16384");
+     [](std::string_view value, ExportOptions& options) -> Problem {
+         return SetPair("--size", value, 'x', 1, 16384, options.width, options.height, "WxH, 1 to 16384");
      }},
     {"--kind", "bar|line|point", "chart kind of every column (default bar)",
-     [](std::string_view value, ExportOptions& options) -> std::string {
+     [](std::string_view value, ExportOptions& options) -> Problem {
          std::optional<ChartKind> kind = KindOf(value);
          if (!kind)
              return InvalidValue("--kind", value, "bar, line or point");
          options.kind = *kind;
-         return "";
+         return {};
      }},
     {"--style", "N", "style of that kind (default 0)",
      [](std::string_view value, ExportOptions& options) {
@@ -109,15 +115,14 @@ constexpr std::array<CommandOption<ExportOptions>, 10> kExportOptions{{
                                                              "the number of a loaded colour scheme");
      }},
     {"--no-grid", "", "no grid, zero line or axes",
-     [](std::string_view, ExportOptions& options) -> std::string {
+     [](std::string_view, ExportOptions& options) -> Problem {
          options.showGrid = false;
-         return "";
+         return {};
      }},
     {"--divisions", "H,V", "grid divisions (default 30,20)",
-     [](std::string_view value, ExportOptions& options) -> std::string {
-         return ParsePair(value, ',', -32768, 32767, options.horizontalDivisions, options.verticalDivisions)
-                    ? ""
-                    : InvalidValue("--divisions", value, "H,V");
+     [](std::string_view value, ExportOptions& options) -> Problem {
+         return SetPair("--divisions", value, ',', -32768, 32767, options.horizontalDivisions,
+                        options.verticalDivisions, "H,V");
      }},
 }};
 
@@ -125,31 +130,26 @@ constexpr std::array<CommandOption<ExportOptions>, 10> kExportOptions{{
 
 std::span<const CommandOption<ExportOptions>> ExportOptionTable() { return kExportOptions; }
 
-std::string ParseExportOptions(std::span<char* const> arguments, ExportOptions& options)
+Problem ParseExportOptions(std::span<char* const> arguments, ExportOptions& options)
 {
-    if (arguments.empty())
-        return "--export needs an output file and a data file";
+    if (arguments.empty()) return Problem::BadArguments("--export needs an output file and a data file");
     options.output = arguments[0];
     std::vector<std::string> files;
-    if (std::string error = ParseCommandArguments(arguments.subspan(1), ExportOptionTable(), options, files);
-        !error.empty())
-        return error;
-    if (files.empty())
-        return "--export needs a data file";
-    if (files.size() > 1)
-        return "only one data file can be drawn: '" + files[1] + "'";
+    if (Problem problem = ParseCommandArguments(arguments.subspan(1), ExportOptionTable(), options, files))
+        return problem;
+    if (files.empty()) return Problem::BadArguments("--export needs a data file");
+    if (files.size() > 1) return Problem::BadArguments("only one data file can be drawn: '" + files[1] + "'");
     options.dataFile = files[0];
 
-    if (options.format)
-        return "";
+    if (options.format) return {};
     if (options.output == "-")
-        return "--export -: name the picture format with --format png, wmf, svg or pdf";
+        return Problem::BadArguments("--export -: name the picture format with --format png, wmf, svg or pdf");
     const size_t dot = options.output.rfind('.');
     const size_t slash = options.output.rfind('/');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
         options.format = PictureFormatNamed(std::string_view(options.output).substr(dot + 1));
     if (!options.format)
-        return "cannot tell the picture format of '" + options.output +
-               "' (use .png, .wmf, .svg or .pdf, or --format)";
-    return "";
+        return Problem::BadArguments("cannot tell the picture format of '" + options.output +
+                                     "' (use .png, .wmf, .svg or .pdf, or --format)");
+    return {};
 }

@@ -31,7 +31,6 @@ struct ExportOptions {
 // The options of --export, as --help lists them.
 std::span<const CommandOption<ExportOptions>> ExportOptionTable();
 
-// Reads the arguments that follow --export. Returns an error message for
-// the user, or an empty string when the options are good; options.format is
-// then set.
-std::string ParseExportOptions(std::span<char* const> arguments, ExportOptions& options);
+// Reads the arguments that follow --export: a problem, or none when the
+// options are good; options.format is then set.
+Problem ParseExportOptions(std::span<char* const> arguments, ExportOptions& options);

@@ -29,11 +29,11 @@ void PrintColumn(int index, const DataColumn& column, int rowCount)
 int RunInfoCommand(const std::string& fileName)
 {
     currentKind = ChartKind::Bar;
-    int16_t ragged = 0;
+    bool ragged = false;
     BatchDataFile file(fileName);
-    if (int status = LoadBatchDataFile(file, &ragged); status != 0) return status;
+    if (Problem problem = LoadBatchDataFile(file, &ragged)) return Report(problem);
 
-    std::printf("rows %d\ncolumns %d\nragged %d\n", layout.rowCount, layout.columnCount, ragged);
+    std::printf("rows %d\ncolumns %d\nragged %d\n", layout.rowCount, layout.columnCount, ragged ? 1 : 0);
     std::printf("min %.9g\nmax %.9g\nrange %.9g\n", layout.minValue, layout.maxValue, layout.valueRange);
     if (LockColumns(layout, columns) == 0) {
         for (int c = 0; c < layout.columnCount; ++c)

@@ -3,12 +3,10 @@
 // temporary file renamed over the output once complete, and vector pictures
 // drawn straight into their device context.
 
+#include "app/chart_pictures.h"
 #include "cli/export_options.h"
-#include "document/document.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/atomic_file.h"
-#include "render/draw_context.h"
-#include "render/render_chart.h"
 
 #include <string>
 #include <system_error>
@@ -18,9 +16,9 @@ inline RECT ClientRect(const ExportOptions& options) { return RECT{0, 0, options
 // Writes the picture into a temporary file beside path (or beside the file
 // its links lead to), as it is drawn, and renames it over path once
 // complete; on failure path is as it was. write(temporary) gives the error
-// that stopped it, none when it succeeded.
+// that stopped it, none when it succeeded; so does this.
 template <class Write>
-std::string WriteThroughTemporaryFile(const std::string& path, Write write)
+std::error_code WriteThroughTemporaryFile(const std::string& path, Write write)
 {
     AtomicFileReplacement file(path);
     std::error_code error = file.error();
@@ -28,7 +26,7 @@ std::string WriteThroughTemporaryFile(const std::string& path, Write write)
         error = write(file.temporaryPath().c_str());
     if (!error)
         error = file.commit();
-    return error ? path + ": " + error.message() : "";
+    return error;
 }
 
 // The metafile drawing played straight into a vector picture: the same
@@ -41,10 +39,7 @@ std::error_code DrawVectorPicture(const ExportOptions& options, const char* path
     HDC picture = create(path, error);
     if (!picture)
         return error;
-    DrawContext.hdc = picture;
-    DrawContext.recordingMetafile = 1;
-    RenderChart(layout, gridOptions, columns, ClientRect(options));
-    DrawContext.recordingMetafile = 0;
+    DrawChartAsRecorded(picture, ClientRect(options));
     close(picture, error);
     return error;
 }

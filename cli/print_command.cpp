@@ -8,6 +8,8 @@
 
 #include <array>
 #include <csignal>
+#include <optional>
+#include <signal.h>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -35,7 +37,7 @@ public:
         if (text != kPrintCancelled) {
             if (const std::string reason = LastPrinterError(); !reason.empty()) line += ": " + reason;
         }
-        ReportBatchFailure(kBatchFailure, line);
+        Report(Problem::Failed(line));
     }
     bool anyShown() const { return shown_; }
 
@@ -45,25 +47,47 @@ private:
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void NoteInterrupt(int) { interrupted = 1; }
+extern "C" void NoteInterrupt(int) { interrupted = 1; }
 
-// The abort dialog without a window: the progress on stderr, Ctrl+C for Cancel.
-class StderrAbortDialog final : public AbortDialogPresenter {
+// SIGINT (Ctrl+C) and SIGTERM are the Cancel button of the job: from the
+// moment the document is read until the page is handed over, either one is
+// noted and the job asks for it between its steps, also after the last band
+// while the page is written out, so it ends with "Print cancelled" and
+// leaves no page behind. The handlers of before come back afterwards.
+class InterruptsCancelTheJob {
 public:
-    void show() override
+    InterruptsCancelTheJob()
     {
         interrupted = 0;
-        previous_ = std::signal(SIGINT, NoteInterrupt);
+        struct sigaction note {};
+        note.sa_handler = NoteInterrupt;
+        sigemptyset(&note.sa_mask);
+        note.sa_flags = SA_RESTART;
+        for (size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &note, &previous_[i]);
     }
+    ~InterruptsCancelTheJob()
+    {
+        for (size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &previous_[i], nullptr);
+    }
+    InterruptsCancelTheJob(const InterruptsCancelTheJob&) = delete;
+    InterruptsCancelTheJob& operator=(const InterruptsCancelTheJob&) = delete;
+
+private:
+    static constexpr std::array<int, 2> kSignals{SIGINT, SIGTERM};
+    std::array<struct sigaction, 2> previous_{};
+};
+
+// The abort dialog without a window: the progress on stderr, the signals
+// above for Cancel.
+class StderrAbortDialog final : public AbortDialogPresenter {
+public:
+    void show() override {}
     void setProgressText(std::string_view text) override
     {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     }
     bool isCancelled() override { return interrupted != 0; }
-    void close() override { std::signal(SIGINT, previous_ == SIG_ERR ? SIG_DFL : previous_); }
-
-private:
-    void (*previous_)(int) = SIG_DFL;
+    void close() override {}
 };
 
 }  // namespace
@@ -72,13 +96,18 @@ int RunPrintCommand(std::span<char* const> arguments)
 {
     PrintOptions options;
     std::vector<std::string> files;
-    if (std::string error = ParseCommandArguments(arguments, PrintOptionTable(), options, files); !error.empty())
-        return ReportUsageError(error);
-    if (files.empty()) return ReportUsageError("--print needs a FILE");
-    if (files.size() > 1) return ReportUsageError("--print takes exactly one FILE");
+    if (Problem problem = ParseCommandArguments(arguments, PrintOptionTable(), options, files))
+        return Report(problem);
+    if (files.empty()) return Report(Problem::BadArguments("--print needs a FILE"));
+    if (files.size() > 1) return Report(Problem::BadArguments("--print takes exactly one FILE"));
 
     BatchDataFile dataFile(files[0]);
-    if (int status = StartBatchDocument(dataFile, 640, 480, ChartKind::Bar); status != 0) return status;
+    // Standard input is copied while it loads: a signal then ends the
+    // command at once, as it does any batch command, and the copy goes.
+    std::optional<InterruptsCancelTheJob> cancelling;
+    if (files[0] != "-") cancelling.emplace();
+    if (Problem problem = StartBatchDocument(dataFile, 640, 480, ChartKind::Bar)) return Report(problem);
+    if (!cancelling) cancelling.emplace();
     printScalePercent = options.scalePercent;
     printCentered = options.centered;
     StderrAbortDialog abortDialog;

@@ -12,7 +12,7 @@ constexpr int kHighestScale = 100;
 
 constexpr std::array<CommandOption<PrintOptions>, 2> kPrintOptions{{
     {"--scale", "P", "P percent of the printable area, 5 to 100 (default 95)",
-     [](std::string_view value, PrintOptions& options) -> std::string {
+     [](std::string_view value, PrintOptions& options) -> Problem {
          // A whole number: the dialog's reading of any text, cut to its
          // range, is the window's way, not a command line's.
          int percent = 0;
@@ -21,12 +21,12 @@ constexpr std::array<CommandOption<PrintOptions>, 2> kPrintOptions{{
              percent > kHighestScale)
              return InvalidValue("--scale", value, "a whole number from 5 to 100");
          options.scalePercent = static_cast<int16_t>(percent);
-         return "";
+         return {};
      }},
     {"--no-center", "", "at the printer's printing offset, not centred",
-     [](std::string_view, PrintOptions& options) -> std::string {
+     [](std::string_view, PrintOptions& options) -> Problem {
          options.centered = 0;
-         return "";
+         return {};
      }},
 }};
 

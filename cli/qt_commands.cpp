@@ -22,7 +22,7 @@ int RunPrint(std::span<char* const> arguments, char* name)
 }
 
 // The PDF picture, where Qt's application object exists already.
-std::string WritePdf(const ExportOptions& options, const std::string& path)
+std::error_code WritePdf(const ExportOptions& options, const std::string& path)
 {
     return WriteThroughTemporaryFile(path, [&](const char* temporary) {
         return DrawVectorPicture(
@@ -35,7 +35,7 @@ std::string WritePdf(const ExportOptions& options, const std::string& path)
 }
 
 // PDF pages are painted by Qt, which wants an application object.
-std::string ExportPdf(const ExportOptions& options, const std::string& path)
+std::error_code ExportPdf(const ExportOptions& options, const std::string& path)
 {
     BatchApplication application(programName);
     application.start();

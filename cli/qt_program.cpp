@@ -1,10 +1,9 @@
 #include "cli/qt_program.h"
 
-#include "cli/batch_document.h"
+#include "cli/problem.h"
+#include "platform/kernel/file_errors.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <system_error>
 #include <unistd.h>
 
@@ -33,13 +32,12 @@ std::filesystem::path QtProgramFor(const std::filesystem::path& self)
 int RunQtProgram(char** argv)
 {
     const std::filesystem::path self = RunningProgram();
-    if (self.empty()) return ReportBatchFailure(kBatchFailure, "cannot find its own program file: /proc/self/exe");
+    if (self.empty()) return Report(Problem::Failed("cannot find its own program file: /proc/self/exe"));
     const std::filesystem::path program = QtProgramFor(self);
     if (program.empty())
-        return ReportBatchFailure(kBatchFailure, "the window program is missing (" +
-                                                     (self.parent_path() / VANTREL_QT_PROGRAM_FROM_BINDIR).string() +
-                                                     ")");
+        return Report(Problem::Failed("the window program is missing (" +
+                                      (self.parent_path() / VANTREL_QT_PROGRAM_FROM_BINDIR).string() + ")"));
     std::fflush(nullptr);
     ::execv(program.c_str(), argv);
-    return ReportBatchFailure(kBatchFailure, program.string() + ": " + std::strerror(errno));
+    return Report(Problem::InFile(program.string(), LastSystemError()));
 }

@@ -27,7 +27,7 @@ struct Invocation {
 
 int RunInfo(const Invocation& run)
 {
-    if (run.arguments.size() != 1) return ReportUsageError("--info takes exactly one FILE");
+    if (run.arguments.size() != 1) return Report(Problem::BadArguments("--info takes exactly one FILE"));
     return RunInfoCommand(run.arguments[0]);
 }
 
@@ -46,7 +46,7 @@ int RunPrint(const Invocation& run)
 // The window with the one file named, following it.
 int RunFollow(const Invocation& run)
 {
-    if (run.arguments.size() != 1) return ReportUsageError("--follow takes exactly one FILE");
+    if (run.arguments.size() != 1) return Report(Problem::BadArguments("--follow takes exactly one FILE"));
     if (!run.qt) return RunQtProgram(run.argv);
     run.argv[1] = run.argv[0];  // the file's name may look like an option
     return run.qt->runFollowingWindow(run.argc - 1, run.argv + 1);
@@ -121,5 +121,5 @@ int RunVantrel(int argc, char** argv, const QtCommands* qt)
     for (const Command& command : kCommands)
         if (command.name == option)
             return command.run(Invocation{std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)), argc, argv, qt});
-    return ReportUsageError("unknown option: " + std::string(option));
+    return Report(Problem::BadArguments("unknown option: " + std::string(option)));
 }

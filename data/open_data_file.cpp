@@ -17,13 +17,20 @@ namespace {
 
 std::string loadedDataFile;
 
-// The program's one message for a failed load; a file it refuses to read
-// (a FIFO, a device, UTF-16 text, one replaced between the passes) is named
-// with the reason instead, since no memory would help there.
-std::string FailureMessage(const std::string& file, std::error_code failure)
+// The reason as a sentence: the system's words begin in lower case.
+std::string Sentence(std::string reason)
 {
-    if (failure.category() == FileErrorCategory())
-        return "This data file cannot be read:\n" + file + ": " + failure.message() + ".";
+    if (reason.empty()) reason = "the file cannot be read";
+    if (reason.front() >= 'a' && reason.front() <= 'z') reason.front() = static_cast<char>(reason.front() - 'a' + 'A');
+    return reason + ".";
+}
+
+// A file that cannot be opened or read (missing, a folder, no permission,
+// a FIFO, UTF-16 text) is named with the reason, as the batch commands do:
+// no memory would help there. The memory message is for the blocks alone.
+std::string FailureMessage(const std::string& file, LoadResult result, std::error_code failure)
+{
+    if (result == LoadOpenFailed) return "Cannot open " + file + ":\n" + Sentence(failure ? failure.message() : "");
     return "There is not enough memory to read this data file.\n"
            "Close one or more applications and try again.";
 }
@@ -42,8 +49,8 @@ void OpenDataFile(HWND window, const std::string& name)
     // Names are case-blind: SALES.DAT opens sales.dat.
     const std::string file = CaseBlindExistingName(name);
     std::error_code failure;
-    if (LoadDataFile(file, layout, columns, nullptr, &failure) != LoadOk) {
-        MessageBox(window, FailureMessage(file, failure).c_str(), "Vantrel!", MB_ICONINFORMATION);
+    if (const LoadResult result = LoadDataFile(file, layout, columns, nullptr, &failure); result != LoadOk) {
+        MessageBox(window, FailureMessage(file, result, failure).c_str(), "Vantrel!", MB_ICONINFORMATION);
         layout.columnCount = 0;
         loadedDataFile.clear();
     } else {

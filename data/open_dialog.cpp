@@ -1,6 +1,7 @@
 #include "data/open_dialog.h"
 
 #include "platform/user/dialog.h"
+#include "platform/user/dialog_buttons.h"
 #include "platform/user/dialog_controls.h"
 #include "platform/user/dialog_directory_list.h"
 #include "platform/user/message_box.h"
@@ -70,25 +71,33 @@ void ListTypedPattern(HWND dialog)
     RefreshFileList(dialog);
 }
 
-int16_t OpenTypedName(HWND dialog)
+// Takes the typed text into fileName; true when it names a file to open,
+// false when it was a pattern (now listed) or a name refused with a message.
+bool TakeTypedName(HWND dialog)
 {
     GetDlgItemText(dialog, id::FileName, fileName);
     const std::string_view typed = Text(fileName);
     if (typed.find_first_of("*?") != std::string_view::npos) {
         ListTypedPattern(dialog);
-        return 1;
+        return false;
     }
     if (typed.empty()) {
         MessageBox(dialog, kNoFileNameMessage, nullptr, MB_ICONERROR);
-        return 1;
+        return false;
     }
     // Any "." counts, even one in a directory's name.
     if (typed.find('.') == std::string_view::npos && !AppendText(fileName, kDefaultExtension)) {
         fileName[typed.size()] = '\0';
         MessageBox(dialog, kFileNameTooLongMessage, nullptr, MB_ICONERROR);
-        return 1;
+        return false;
     }
-    EndDialog(dialog, 1);
+    return true;
+}
+
+// A double click in the list: as the Open button.
+int16_t OpenTypedName(HWND dialog)
+{
+    if (TakeTypedName(dialog)) EndDialog(dialog, 1);
     return 1;
 }
 
@@ -153,13 +162,10 @@ int16_t OPENDLG(HWND dialog, uint16_t message, WPARAM wParam, LPARAM lParam)
         return 0;  // the focus is set
     case WM_COMMAND:
         if (wParam == id::FileList) return ListNotification(dialog, HIWORD(lParam));
-        if (wParam == id::Open) return OpenTypedName(dialog);
-        if (wParam == id::Cancel) {
-            EndDialog(dialog, 0);
-            return 1;
-        }
-        return 0;
-    case WM_CLOSE: EndDialog(dialog, 0); return 1;  // the Close of the system menu: as Cancel
-    default: return 0;
+        break;
+    default: break;
     }
+    return AnswerDialogButtons(dialog, message, wParam, {id::Open, id::Cancel}, [dialog] {
+               return TakeTypedName(dialog);
+           }).value_or(0);
 }

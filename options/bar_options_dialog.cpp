@@ -5,6 +5,7 @@
 #include "options/chart_options_dialogs.h"
 #include "options/chart_options_scope.h"
 #include "platform/user/dialog.h"
+#include "platform/user/dialog_buttons.h"
 #include "platform/user/dialog_controls.h"
 #include "platform/user/message_box.h"
 #include "platform/user/window.h"
@@ -30,18 +31,17 @@ int16_t SelectedStyle(HWND dialog)
 
 // Only Simple Bars can draw below the zero line: with any negative value in
 // the document, another style is refused and the dialog stays open.
-int16_t StoreOrRefuse(HWND dialog)
+bool StoreOrRefuse(HWND dialog)
 {
     const int16_t style = SelectedStyle(dialog);
     if (style > 0 && layout.minValue < 0) {
         MessageBox(dialog, kNegativeBarsMessage, "Vantrel!", MB_OK);
-        return 1;
+        return false;
     }
     StoreStyleInScope(style);
     const int16_t width = GetDlgItemDecimal(dialog, id::BarWidth);
     ForEachColumnInScope([width](DataColumn& column) { column.barWidthPercent = width; });
-    EndDialog(dialog, 1);
-    return 1;
+    return true;
 }
 
 }  // namespace
@@ -56,10 +56,10 @@ int16_t BAROPTIONS(HWND dialog, uint16_t message, WPARAM wParam, LPARAM lParam)
             if (HIWORD(lParam) == LBN_SELCHANGE) InvalidateRect(dialog, &kBarPreviewArea, false);
             return 1;
         }
-        if (wParam == dialog_id::Ok) return StoreOrRefuse(dialog);
-        if (wParam == dialog_id::Cancel) EndDialog(dialog, 0);
-        return 0;
-    case WM_CLOSE: EndDialog(dialog, 0); return 0;
-    default: return 0;
+        break;
+    default: break;
     }
+    return AnswerDialogButtons(dialog, message, wParam, {dialog_id::Ok, dialog_id::Cancel}, [dialog] {
+               return StoreOrRefuse(dialog);
+           }).value_or(0);
 }

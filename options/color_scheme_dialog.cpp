@@ -3,6 +3,7 @@
 #include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/dialog.h"
+#include "platform/user/dialog_buttons.h"
 #include "platform/user/dialog_controls.h"
 #include "platform/user/paint.h"
 #include "platform/user/window.h"
@@ -92,9 +93,14 @@ void DrawSchemePreview(HWND dialog)
     ReleaseDC(dialog, dc);
 }
 
-int16_t ChooseScheme(HWND dialog)
+void StoreChosenScheme(HWND dialog)
 {
     if (const int16_t selected = SelectedScheme(dialog); selected >= 0) currentScheme = selected;
+}
+
+int16_t ChooseScheme(HWND dialog)
+{
+    StoreChosenScheme(dialog);
     EndDialog(dialog, 1);
     return 1;
 }
@@ -118,10 +124,11 @@ int16_t COLORSCHEMEDLG(HWND dialog, uint16_t message, WPARAM wParam, LPARAM lPar
     case WM_PAINT: DrawSchemePreview(dialog); return 0;
     case WM_COMMAND:
         if (wParam == id::SchemeList) return ListNotification(dialog, HIWORD(lParam));
-        if (wParam == dialog_id::Ok) return ChooseScheme(dialog);
-        if (wParam == dialog_id::Cancel) EndDialog(dialog, 0);
-        return 0;
-    case WM_CLOSE: EndDialog(dialog, 0); return 0;
-    default: return 0;
+        break;
+    default: break;
     }
+    return AnswerDialogButtons(dialog, message, wParam, {dialog_id::Ok, dialog_id::Cancel}, [dialog] {
+               StoreChosenScheme(dialog);
+               return true;
+           }).value_or(0);
 }

@@ -1,7 +1,7 @@
 #include "options/grid_options_dialog.h"
 
 #include "document/document.h"
-#include "platform/user/dialog.h"
+#include "platform/user/dialog_buttons.h"
 #include "platform/user/dialog_controls.h"
 #include "resources/dialog_ids.h"
 
@@ -42,17 +42,12 @@ void StoreGridOptions(HWND dialog)
 
 int16_t GRIDOPTIONS(HWND dialog, uint16_t message, WPARAM wParam, LPARAM)
 {
-    switch (message) {
-    case WM_INITDIALOG: ShowGridOptions(dialog); return 0;
-    case WM_COMMAND:
-        if (wParam == dialog_id::Ok) {
-            StoreGridOptions(dialog);
-            EndDialog(dialog, 1);
-            return 1;
-        }
-        if (wParam == dialog_id::Cancel) EndDialog(dialog, 0);
+    if (message == WM_INITDIALOG) {
+        ShowGridOptions(dialog);
         return 0;
-    case WM_CLOSE: EndDialog(dialog, 0); return 0;
-    default: return 0;
     }
+    return AnswerDialogButtons(dialog, message, wParam, {dialog_id::Ok, dialog_id::Cancel}, [dialog] {
+               StoreGridOptions(dialog);
+               return true;
+           }).value_or(0);
 }

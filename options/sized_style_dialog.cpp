@@ -2,7 +2,7 @@
 
 #include "options/chart_options_dialogs.h"
 #include "options/chart_options_scope.h"
-#include "platform/user/dialog.h"
+#include "platform/user/dialog_buttons.h"
 #include "platform/user/dialog_controls.h"
 #include "platform/user/window.h"
 #include "resources/dialog_ids.h"
@@ -75,14 +75,11 @@ int16_t SizedStyleDialogProc(const SizedStyleDialog& kind, HWND dialog, uint16_t
             InvalidateRect(dialog, &kPointLinePreviewArea, false);
             return 0;
         }
-        if (wParam == dialog_id::Ok) {
-            Store(kind, dialog);
-            EndDialog(dialog, 1);
-            return 1;
-        }
-        if (wParam == dialog_id::Cancel) EndDialog(dialog, 0);
-        return 0;
-    case WM_CLOSE: EndDialog(dialog, 0); return 0;
-    default: return 0;
+        break;
+    default: break;
     }
+    return AnswerDialogButtons(dialog, message, wParam, {dialog_id::Ok, dialog_id::Cancel}, [&kind, dialog] {
+               Store(kind, dialog);
+               return true;
+           }).value_or(0);
 }

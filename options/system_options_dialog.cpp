@@ -3,7 +3,7 @@
 #include "document/document.h"
 #include "document/color_schemes.h"
 #include "platform/kernel/private_profile.h"
-#include "platform/user/dialog.h"
+#include "platform/user/dialog_buttons.h"
 #include "platform/user/dialog_controls.h"
 #include "platform/user/message_box.h"
 #include "resources/dialog_ids.h"
@@ -39,22 +39,15 @@ void SaveClipboardOptions(HWND dialog)
 
 int16_t SYSOPSDLG(HWND dialog, uint16_t message, WPARAM wParam, LPARAM)
 {
-    switch (message) {
-    case WM_INITDIALOG:
+    if (message == WM_INITDIALOG) {
         CheckDlgButton(dialog, id::CopyMetafile, copyMetafile != 0 ? BST_CHECKED : BST_UNCHECKED);
         CheckDlgButton(dialog, id::CopyBitmap, copyBitmap != 0 ? BST_CHECKED : BST_UNCHECKED);
         return 0;
-    case WM_COMMAND:
-        if (wParam == dialog_id::Ok) {
-            copyMetafile = Checked(dialog, id::CopyMetafile) ? 1 : 0;
-            copyBitmap = Checked(dialog, id::CopyBitmap) ? 1 : 0;
-            SaveClipboardOptions(dialog);
-            EndDialog(dialog, 1);
-            return 1;
-        }
-        if (wParam == dialog_id::Cancel) EndDialog(dialog, 0);
-        return 0;
-    case WM_CLOSE: EndDialog(dialog, 0); return 0;
-    default: return 0;
     }
+    return AnswerDialogButtons(dialog, message, wParam, {dialog_id::Ok, dialog_id::Cancel}, [dialog] {
+               copyMetafile = Checked(dialog, id::CopyMetafile) ? 1 : 0;
+               copyBitmap = Checked(dialog, id::CopyBitmap) ? 1 : 0;
+               SaveClipboardOptions(dialog);
+               return true;
+           }).value_or(0);
 }

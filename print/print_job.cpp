@@ -41,6 +41,13 @@ void DrawPage(const RECT& frame)
         RenderChart(layout, gridOptions, columns, frame);
 }
 
+// Asks the abort dialog now, as the printer's abort procedure does.
+bool JobCancelled(AbortDialogPresenter& abortDialog)
+{
+    if (abortDialog.isCancelled()) printCancelled = 1;
+    return printCancelled != 0;
+}
+
 // The page band by band; the status of the last NEXTBAND.
 int16_t PrintBands(HDC hdc, const RECT& frame, int16_t horzRes, int16_t vertRes, AbortDialogPresenter& abortDialog)
 {
@@ -52,6 +59,11 @@ int16_t PrintBands(HDC hdc, const RECT& frame, int16_t horzRes, int16_t vertRes,
         if (received.fGraphics != 0)
             DrawPage(frame);
         band = ReceivedBand(hdc, sent, status, received);
+        // The next band may have taken long (the last one writes the page
+        // out): a Cancel meanwhile ends the job here, as does a failed or
+        // cancelled band, before any progress is told for a page that will
+        // not be printed.
+        if (status < 0 || JobCancelled(abortDialog)) break;
         std::array<char, 32> text;
         std::snprintf(text.data(), text.size(), "%" PRId32 "%% complete", BandProgressPercent(band.right, horzRes));
         abortDialog.setProgressText(text.data());
@@ -147,6 +159,8 @@ void PrintChart(AbortDialogPresenter& abortDialog, MessagePresenter& messages)
         status = PrintBands(hdc, page.frame, horzRes, vertRes, abortDialog);
     else
         DrawPage(page.frame);
+    // The last word before the page is handed over.
+    if (status >= 0) JobCancelled(abortDialog);
 
     if (printCancelled == 1) {
         Escape(hdc, ABORTDOC, 0, nullptr, nullptr);

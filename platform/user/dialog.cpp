@@ -184,10 +184,15 @@ HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure, boo
 }
 
 // A procedure that answers WM_INITDIALOG with non-zero leaves the focus to
-// the dialog: its first tab stop. Zero means it placed the focus itself.
+// the dialog: its first tab stop. Zero means it placed the focus itself;
+// one that says so and placed none gets the first tab stop too, or the
+// dialog would open with the keyboard going nowhere until a Tab.
 void InitializeDialog(HWND dialog)
 {
-    if (!SendMessage(dialog, WM_INITDIALOG, 0, 0)) return;
+    const bool procedurePlacedFocus = SendMessage(dialog, WM_INITDIALOG, 0, 0) == 0;
+    const user::WindowRecord* record = user::FindWindowRecord(dialog);
+    if (!record || !record->frame) return;
+    if (procedurePlacedFocus && record->frame->focusWidget()) return;
     for (const user::WindowRecord* control : user::DialogControls(dialog))
         if ((control->style & WS_TABSTOP) && control->control->isEnabled()) {
             control->control->setFocus(Qt::TabFocusReason);

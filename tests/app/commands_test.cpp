@@ -194,13 +194,16 @@ TEST_F(CommandsTest, OptionsDialogCommandsRepaintOnlyAfterOkAndTheSchemeMarkFoll
     EXPECT_EQ(CheckedCommands(4), Commands{}) << "a scheme beyond the eighth has no item to check";
 }
 
-TEST_F(CommandsTest, ChartOptionsIsGrayedExactlyWhileNoDocumentIsLoaded)
+TEST_F(CommandsTest, ChartOptionsAndPrintAreGrayedExactlyWhileNoDocumentIsLoaded)
 {
     EXPECT_FALSE(Grayed(200));
+    EXPECT_FALSE(Grayed(180));
     layout.columnCount = 0;  // as after the copy that empties the document
     PostMessage(mainWindow, WM_NULL, 0, 0);
     RunPendingMessages();
     EXPECT_TRUE(Grayed(200));
+    EXPECT_TRUE(Grayed(180));
+    EXPECT_FALSE(Grayed(280));
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 // 1 MB file, after which the program's resident memory is within 10 % of
 // what it was after the first reload and it holds no more descriptors.
 
-#include "tests/app/desktop_fixture.h"
+#include "tests/app/desktop_session_fixture.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +19,7 @@
 
 namespace {
 
-using namespace desktop_test;
+namespace fs = std::filesystem;
 
 class FollowFile : public DesktopSession {
 protected:

@@ -8,9 +8,7 @@
 // headless weston. Skipped only where Xvfb, openbox, xdotool, xprop or
 // weston are missing (scripts/install-deps installs them).
 
-#include "tests/app/desktop_fixture.h"
-#include "tests/support/outside_programs.h"
-#include "tests/support/program_state.h"
+#include "tests/app/desktop_session_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +26,7 @@
 
 namespace {
 
-using namespace desktop_test;
+namespace fs = std::filesystem;
 
 struct KeyboardCase {
     const char* name;
@@ -36,41 +34,51 @@ struct KeyboardCase {
     const char* caption;
     const char* keys;     // then pressed in the dialog
     const char* exportOptions;  // what the main window shows afterwards
+    const char* arguments = "sales.dat";  // the program's command line
 };
 
 void PrintTo(const KeyboardCase& c, std::ostream* out) { *out << c.name; }
 
 const KeyboardCase kKeyboardCases[] = {
-    // Nothing has the focus when the grid dialog opens; Tab goes to the
-    // first tab stop. The third is the horizontal divisions box, whose text
-    // Tab selects, so typing replaces it.
+    // The grid dialog opens with its first tab stop focused. The third is
+    // the horizontal divisions box, whose text Tab selects, so typing
+    // replaces it.
     {"ReturnInTheGridDialogStoresTheTypedDivisions", "keys ctrl+g", "Grid Options",
-     "keys Tab Tab Tab; type_text 12; keys Return", "--divisions 12,20"},
-    // Ten tab stops in template order: fourteen Tabs go round once and land
-    // on the vertical divisions box; Shift+Tab goes back to the other.
+     "keys Tab Tab; type_text 12; keys Return", "--divisions 12,20"},
+    // Ten tab stops in template order: thirteen Tabs from the first go round
+    // once and land on the vertical divisions box; Shift+Tab goes back to
+    // the other.
     {"TabAndShiftTabFollowTheGridDialogsTemplate", "keys ctrl+g", "Grid Options",
-     "keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab; type_text 5; keys shift+Tab; type_text 9;"
+     "keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab; type_text 5; keys shift+Tab; type_text 9;"
      " keys Return",
      "--divisions 9,5"},
     {"SpacePressesTheFocusedCancelButton", "keys ctrl+g", "Grid Options",
-     "keys Tab Tab Tab; type_text 12; keys Tab Tab Tab Tab Tab Tab Tab space", ""},
-    // Esc sends IDCANCEL, which this dialog (it knows only its own Cancel
-    // button) leaves unanswered: it stays open, and Return still stores.
-    {"EscIsTheProceduresToAnswer", "keys ctrl+g", "Grid Options",
-     "keys Tab Tab Tab; type_text 12; keys Escape Return", "--divisions 12,20"},
-    // The arrows are the list's own: they choose the style.
+     "keys Tab Tab; type_text 12; keys Tab Tab Tab Tab Tab Tab Tab space", ""},
+    // The list is the first tab stop: the arrows act at once and choose the
+    // style.
     {"ReturnInTheBarDialogStoresTheStyleChosenWithTheArrows", "keys ctrl+o", "Bar Chart Options",
-     "keys Tab Down Down Return", "--style 2"},
+     "keys Down Down Return", "--style 2"},
     // Tab reaches the group's tab stop, Tiny; the arrows move within the
     // group and check the button they reach.
     {"ArrowsMoveWithinTheGroupOfRadioButtons", "keys ctrl+p ctrl+o", "Point Chart Options",
-     "keys Tab Tab Tab Tab Down Down Return", "--kind point --point-size -2"},
-    {"AltAndALetterPressesTheButtonOfThatMnemonic", "keys ctrl+c", "Select Color Scheme", "keys Tab Down alt+o",
+     "keys Tab Tab Tab Down Down Return", "--kind point --point-size -2"},
+    {"AltAndALetterPressesTheButtonOfThatMnemonic", "keys ctrl+c", "Select Color Scheme", "keys Down alt+o",
      "--scheme 1"},
+    // Esc is Cancel in every dialog: what was typed or chosen before it is
+    // not kept.
+    {"EscInTheGridDialogKeepsNothing", "keys ctrl+g", "Grid Options", "keys Tab Tab; type_text 12; keys Escape", ""},
+    {"EscInTheBarDialogKeepsNothing", "keys ctrl+o", "Bar Chart Options", "keys Down Down Tab Tab Tab; type_text 40; keys Escape",
+     ""},
+    {"EscInTheLineDialogKeepsNothing", "keys ctrl+l ctrl+o", "Line Chart Options",
+     "keys Down Down Tab Tab Tab Down; keys Escape", "--kind line"},
+    {"EscInThePointDialogKeepsNothing", "keys ctrl+p ctrl+o", "Point Chart Options",
+     "keys Down Tab Tab Tab Down Down; keys Escape", "--kind point"},
+    {"EscInTheSchemeDialogKeepsNothing", "keys ctrl+c", "Select Color Scheme", "keys Down Down Escape", ""},
+    {"EscInTheOpenDialogLoadsNothing", "keys alt+f o", "Open ", "type_text missing; keys Escape", "", "sales.dat"},
     // The open dialog has its edit box focused and its pattern selected:
     // what is typed at once is the name.
     {"ANameTypedAtOnceInTheOpenDialogIsLoadedOnReturn", "keys alt+f o", "Open ", "type_text sales; keys Return",
-     ""},
+     "", ""},
 };
 
 class DialogKeyboard : public DesktopSession, public testing::WithParamInterface<KeyboardCase> {};
@@ -79,8 +87,7 @@ TEST_P(DialogKeyboard, KeysInTheDialogGiveTheChartTheyAskFor)
 {
     const KeyboardCase& c = GetParam();
     ExpectChart(c.exportOptions);
-    const bool opensAFile = std::string(c.caption) == "Open ";
-    const std::string scenario = std::string("start_program ") + (opensAFile ? "" : "sales.dat") + "\n" + c.opening +
+    const std::string scenario = std::string("start_program ") + c.arguments + "\n" + c.opening +
                                  "\nwait_dialog '" + c.caption + "'\n" + c.keys + "\nwait_gone '" + c.caption + "'\n" +
                                  kChartShown;
     EXPECT_TRUE(Run(scenario)) << Log();
@@ -138,7 +145,7 @@ record main "$main" >>props.txt
 keys ctrl+g
 wait_dialog 'Grid Options'
 record grid "$dialog" >>props.txt
-keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+keys Escape
 wait_gone 'Grid Options'
 keys alt+f o
 wait_dialog 'Open '
@@ -308,6 +315,32 @@ wait_dialog 'Grid Options'
     const QImage shown = window.copy(0, window.height() - strip, window.width(), strip);
     EXPECT_NE(shown, complete.copy(0, complete.height() - strip, complete.width(), strip))
         << "the window shows the complete chart: the drawing was not stopped";
+}
+
+}  // namespace
+
+namespace {
+
+// The system options: Space acts at once on the first tab stop (the
+// metafile box); after Esc nothing is kept and nothing written, after
+// Return the choice is in the settings file.
+TEST_F(DesktopSession, SpaceActsOnTheFirstTabStopAndEscKeepsNothing)
+{
+    ASSERT_TRUE(Run(R"sh(
+start_program sales.dat
+keys alt+f y
+wait_dialog 'System Options'
+keys space Escape
+wait_gone 'System Options'
+settings="$XDG_CONFIG_HOME/vantrel/VANTREL.INI"
+! grep -q 'ClipboardCopyMetafile' "$settings"
+keys alt+f y
+wait_dialog 'System Options'
+keys space Return
+wait_gone 'System Options'
+grep -qx 'ClipboardCopyMetafile=0' "$settings"
+grep -qx 'ClipboardCopyBitmap=1' "$settings"
+)sh")) << Log();
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 // cannot be written is reported and the dialog stays; the folder saved to
 // last is offered again.
 
-#include "tests/app/desktop_fixture.h"
+#include "tests/app/desktop_session_fixture.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 
 namespace {
 
-using namespace desktop_test;
+namespace fs = std::filesystem;
 
 // Qt's PDF writer stamps each file with the second it was made: that
 // stamp is the one part of two PDF pictures of the same chart that may

@@ -27,7 +27,8 @@ TEST_F(WindowProgramTest, StartUpGivesTheMenuWithItsMarksAndTheSchemeItems)
     Start();
     EXPECT_EQ(WindowWidget(mainWindow)->windowTitle(), "Vantrel!");
     EXPECT_EQ(ItemTexts(0), (Texts{"&Open Data...\b", "&Follow File", "&Copy to Clipboard ", "Save Picture &As...", "-",
-                                   "S&ystem Options", "-", "E&xit\b^Q"}));
+                                   "&Print...\bCtrl+Shift+P", "P&rinter Setup...", "-", "S&ystem Options", "-",
+                                   "E&xit\b^Q"}));
     EXPECT_EQ(ItemTexts(1), (Texts{"All columns \b^A", "-"}));
     EXPECT_EQ(ItemTexts(2), (Texts{"&Bar Chart \b^B", "&Line Chart \b^L", "&Point Chart \b^P", "-",
                                    "Chart &Options...  \b^O"}));
@@ -48,6 +49,8 @@ TEST_F(WindowProgramTest, StartUpGivesTheMenuWithItsMarksAndTheSchemeItems)
     EXPECT_EQ(CheckedCommands(3), (std::vector<int>{260}));
     EXPECT_EQ(CheckedCommands(4), (std::vector<int>{5000}));
     EXPECT_TRUE(Grayed(200));
+    EXPECT_TRUE(Grayed(180)) << "Print, without a document";
+    EXPECT_FALSE(Grayed(280)) << "Printer Setup needs none";
     EXPECT_TRUE(boxes_.empty());
     EXPECT_EQ(currentKind, ChartKind::Bar);
     EXPECT_EQ(Scope, ScopeAll);
@@ -98,8 +101,7 @@ TEST_F(WindowProgramTest, AMissingFileIsReportedBeforeTheWindowShowsAndLeavesThe
 {
     Start({files_.path().string() + "/missing.dat"});
     ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].text,
-              "There is not enough memory to read this data file.\nClose one or more applications and try again.");
+    EXPECT_EQ(boxes_[0].text, "Cannot open " + files_.path().string() + "/missing.dat:\nNo such file or directory.");
     EXPECT_EQ(boxes_[0].caption, "Vantrel!");
     EXPECT_EQ(boxes_[0].type, MB_ICONINFORMATION);
     EXPECT_FALSE(boxes_[0].windowVisible);

@@ -3,12 +3,15 @@
 
 #include "document/document.h"
 #include "data/open_data_file.h"
+#include "platform/kernel/global_memory.h"
 #include "platform/user/menu.h"
 #include "tests/app/window_program_fixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,31 +84,58 @@ TEST_F(WindowProgramTest, AFileCutToTheDocumentsLimitsIsReportedOnce)
     EXPECT_EQ(boxes_.size(), 2u);
 }
 
-// Files the loader refuses to read: the message says which and why, since
-// no memory would help there; the document is left empty.
-TEST_F(WindowProgramTest, AFileThatIsNotReadIsNamedWithTheReason)
+// A file that cannot be opened or read: the message names it and says why,
+// in the system's words, since no memory would help there; the document is
+// left empty. The memory message stays for the column blocks.
+TEST_F(WindowProgramTest, AFileThatCannotBeOpenedIsNamedWithTheReason)
 {
-    const std::string fifo = files_.path().string() + "/fifo.dat";
+    const std::string folder = files_.path().string();
+    const std::string fifo = folder + "/fifo.dat";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_directory(folder + "/my.dir");
+    std::ofstream(files_.path() / "wide.dat", std::ios::binary) << std::string("\xFF\xFE" "1\0\n\0", 6);
+    const std::string locked = WriteDataFile("locked.dat", 2);
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
     const struct {
         std::string file;
-        std::string reason;
+        std::string text;
     } cases[] = {
-        {"/dev/zero", "/dev/zero: not a regular file"},
-        {fifo, fifo + ": not a regular file"},
-        {files_.path().string() + "/wide.dat", "UTF-16"},
+        {folder + "/missing.dat", "Cannot open " + folder + "/missing.dat:\nNo such file or directory."},
+        {folder + "/my.dir", "Cannot open " + folder + "/my.dir:\nIs a directory."},
+        {locked, "Cannot open " + locked + ":\nPermission denied."},
+        {"/dev/zero", "Cannot open /dev/zero:\nNot a regular file."},
+        {fifo, "Cannot open " + fifo + ":\nNot a regular file."},
+        {folder + "/wide.dat",
+         "Cannot open " + folder + "/wide.dat:\nUTF-16 text is not read; save the file as UTF-8 or ASCII."},
     };
-    std::ofstream(files_.path() / "wide.dat", std::ios::binary) << std::string("\xFF\xFE" "1\0\n\0", 6);
     Start({WriteDataFile("five.dat", 5)});
     for (const auto& c : cases) {
+        // Root reads a file whatever its permissions say.
+        if (c.file == locked && ::geteuid() == 0) continue;
         boxes_.clear();
         OpenDataFile(mainWindow, c.file);
         ASSERT_EQ(boxes_.size(), 1u) << c.file;
+        EXPECT_EQ(boxes_[0].text, c.text);
         EXPECT_EQ(boxes_[0].caption, "Vantrel!");
-        EXPECT_NE(boxes_[0].text.find(c.reason), std::string::npos) << boxes_[0].text;
+        EXPECT_EQ(boxes_[0].type, MB_ICONINFORMATION);
         EXPECT_EQ(layout.columnCount, 0);
         EXPECT_EQ(ItemTexts(1), ScopeTexts(0));
     }
+}
+
+TEST_F(WindowProgramTest, AColumnBlockThatCannotBeAllocatedGivesTheMemoryMessage)
+{
+    Start({WriteDataFile("five.dat", 5)});
+    const std::string four = WriteDataFile("four.dat", 4);
+    FailNthGlobalAlloc(3);
+    OpenDataFile(mainWindow, four);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text,
+              "There is not enough memory to read this data file.\nClose one or more applications and try again.");
+    EXPECT_EQ(boxes_[0].caption, "Vantrel!");
+    EXPECT_EQ(boxes_[0].type, MB_ICONINFORMATION);
+    EXPECT_EQ(layout.columnCount, 0);
+    EXPECT_EQ(ItemTexts(1), ScopeTexts(0));
 }
 
 }  // namespace

@@ -272,8 +272,7 @@ TEST_P(TypedNameCase, OpenEndsTheDialogAndLoadsTheFileItNames)
         return;
     }
     ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].text,
-              "There is not enough memory to read this data file.\nClose one or more applications and try again.");
+    EXPECT_EQ(boxes_[0].text, std::string("Cannot open ") + name.leftInFileName + ":\nNo such file or directory.");
     EXPECT_EQ(boxes_[0].caption, "Vantrel!");
     EXPECT_EQ(boxes_[0].type, MB_ICONINFORMATION);
 }

@@ -247,8 +247,36 @@ INSTANTIATE_TEST_SUITE_P(Widths, NarrowBars,
 
 TEST_F(BarRenderer, AWideBarGetsItsStyle)
 {
+    // Five units, the narrowest bar a style draws: Stacked Spheres of a
+    // value two spheres tall (1 maps to y 317, the zero line is 325).
     Place(0, 5, 1, 1);
-    EXPECT_NE(Render({20.0f}, 0, 6).find("ELLIPSE"), std::string::npos);
+    // Each sphere: the dark disc, the face without a pen, the white spot.
+    EXPECT_EQ(Symbolic(RenderRecords({1.0f}, 0, /*Stacked Spheres*/ 6)),
+              "select brush 0x00C08040\n"
+              "select pen 0x00000000\n"
+              "clip 0 314 9 326\n"
+              "select brush 0x00804000\n"
+              "ELLIPSE 0 317 5 322\n"
+              "select NULL_PEN\n"
+              "select brush 0x00C08040\n"
+              "ELLIPSE 1 318 5 322\n"
+              "select brush 0x00FFFFFF\n"
+              "ELLIPSE 1 317 1 318\n"
+              "select pen 0x00000000\n"
+              "select brush 0x00C08040\n"
+              "select brush 0x00804000\n"
+              "ELLIPSE 0 322 5 327\n"
+              "select NULL_PEN\n"
+              "select brush 0x00C08040\n"
+              "ELLIPSE 1 323 5 327\n"
+              "select brush 0x00FFFFFF\n"
+              "ELLIPSE 1 322 1 323\n"
+              "select pen 0x00000000\n"
+              "select brush 0x00C08040\n"
+              "clip 0 0 32000 32000\n"
+              "delete pen 0x00000000\n"
+              "delete brush 0x00C08040\n"
+              "delete brush 0x00804000\n");
 }
 
 // The width tests take the difference in 16 bits: a bar widened past 32767

@@ -57,13 +57,24 @@ protected:
 
 TEST_F(BatchProgram, BatchCommandsLoadNoGuiLibrary)
 {
-    for (const std::string arguments :
-         {"--export out.png data.dat", "--export out.wmf --kind line data.dat", "--export out.svg data.dat",
-          "--export - --format png data.dat", "--info data.dat", "--help", "--version", "--export out.xyz data.dat",
-          "--bogus"}) {
-        SCOPED_TRACE(arguments);
-        const ProgramRun run = RunReportingObjects(VANTREL_EXECUTABLE, arguments, folder);
-        EXPECT_LE(run.status, 2);
+    struct Case {
+        std::string arguments;
+        int status;  // 0 done, 2 bad arguments: the usage errors are the batch program's own too
+    };
+    for (const Case& command : std::initializer_list<Case>{
+             {"--export out.png data.dat", 0},
+             {"--export out.wmf --kind line data.dat", 0},
+             {"--export out.svg data.dat", 0},
+             {"--export - --format png data.dat", 0},
+             {"--info data.dat", 0},
+             {"--help", 0},
+             {"--version", 0},
+             {"--export out.xyz data.dat", 2},
+             {"--bogus", 2},
+         }) {
+        SCOPED_TRACE(command.arguments);
+        const ProgramRun run = RunReportingObjects(VANTREL_EXECUTABLE, command.arguments, folder);
+        EXPECT_EQ(run.status, command.status) << run.err;
         EXPECT_NE(run.loaded.find("libc.so"), std::string::npos) << "the loader reported nothing";
         std::smatch gui;
         EXPECT_FALSE(std::regex_search(run.loaded, gui, kGuiLibraries)) << gui.str();

@@ -1,5 +1,6 @@
 // `vantrel --export` as a user runs it: the pictures it writes, compared with
 // the drawing the program makes in memory, and its refusals.
+#include "app/chart_pictures.h"
 #include "app/startup.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
@@ -44,13 +45,7 @@ protected:
         SetPlotRectangle(layout, w, h);
         LoadStartupSettings();
         EXPECT_EQ(LoadDataFile(file, layout, columns), LoadOk);
-        HDC recording = CreateMetaFile(nullptr);
-        DrawContext.hdc = recording;
-        DrawContext.recordingMetafile = 1;
-        SetWindowExt(recording, w, h);
-        RenderChart(layout, gridOptions, columns, RECT{0, 0, w, h});
-        DrawContext.recordingMetafile = 0;
-        HMETAFILE metafile = CloseMetaFile(recording);
+        HMETAFILE metafile = RecordChartMetafile(RECT{0, 0, w, h});
         std::vector<uint8_t> bytes = GetPlaceableMetaFileBytes(metafile);
         DeleteMetaFile(metafile);
         return bytes;

@@ -3,6 +3,7 @@
 // the clipped shape columns included, and the PDF is vector drawing that
 // passes qpdf's check.
 
+#include "app/chart_pictures.h"
 #include "app/startup.h"
 #include "data/loader.h"
 #include "platform/gdi/gdi.h"
@@ -141,13 +142,7 @@ TEST_F(VectorExportTest, TheRecordingPlayedBackGivesTheExportedSvg)
     LoadStartupSettings();
     ASSERT_EQ(LoadDataFile(data, layout, columns), LoadOk);
     for (int c = 0; c < layout.columnCount; ++c) columns[static_cast<size_t>(c)].style = 4;
-    HDC recording = CreateMetaFile(nullptr);
-    DrawContext.hdc = recording;
-    DrawContext.recordingMetafile = 1;
-    SetWindowExt(recording, kWidth, kHeight);
-    RenderChart(layout, gridOptions, columns, RECT{0, 0, kWidth, kHeight});
-    DrawContext.recordingMetafile = 0;
-    HMETAFILE metafile = CloseMetaFile(recording);
+    HMETAFILE metafile = RecordChartMetafile(RECT{0, 0, kWidth, kHeight});
     const QByteArray played = RenderMetaFileToSvg(metafile);
     DeleteMetaFile(metafile);
     EXPECT_EQ(played.toStdString(), ReadWholeFile(Path("chart.svg")));

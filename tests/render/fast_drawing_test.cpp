@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/chart_pictures.h"
 #include "bars/bar_slots.h"
 #include "render/line_bitmap_path.h"
 #include "platform/gdi/raster/raster_device.h"
@@ -233,8 +234,10 @@ TEST_F(FastDrawingTest, ARecordingHoldsTheSameCallsWithTheFastPathsOn)
             gdi::StampRepeatedShapes = fast;
             SetPlot(layout, geometry_.plotLeft, 15, geometry_.plotRight, 185);
             SetValueRange(layout, -40.0f, 90.0f);
-            DrawContext.recordingMetafile = 1;
-            return Recorded([] { RenderChart(layout, gridOptions, columns, RECT{0, 0, kCanvasWidth, kCanvasHeight}); });
+            const HMETAFILE recording = RecordChartMetafile(RECT{0, 0, kCanvasWidth, kCanvasHeight});
+            std::string dump = DescribeMetaFile(recording);
+            DeleteMetaFile(recording);
+            return dump;
         };
         EXPECT_EQ(record(true), record(false));
         ResetProgramState();

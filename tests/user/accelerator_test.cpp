@@ -59,6 +59,8 @@ TEST_F(AcceleratorTest, EachKeyOfTheTableSendsItsCommand)
         {Qt::Key_G, Qt::ControlModifier, {250}}, {Qt::Key_O, Qt::ControlModifier, {200}},
         {Qt::Key_C, Qt::ControlModifier, {240}}, {Qt::Key_Q, Qt::ControlModifier, {110}},
         {Qt::Key_S, Qt::ControlModifier, {160}}, {Qt::Key_Insert, Qt::ControlModifier, {220}},
+        // Print: its own key press, not Point Chart's character as well.
+        {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, {180}},
         // Not accelerators: plain letters, Insert alone, Shift+Ctrl+Insert, F1.
         {Qt::Key_B, Qt::NoModifier, {}},          {Qt::Key_Insert, Qt::NoModifier, {}},
         {Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier, {}}, {Qt::Key_F1, Qt::NoModifier, {}},

@@ -40,7 +40,7 @@ TEST_F(MenuTest, ChartMenuHoldsItsPopupsAndItems)
         EXPECT_TRUE(GetSubMenu(menu_, i));
     }
     const HMENU file = GetSubMenu(menu_, 0);
-    ASSERT_EQ(GetMenuItemCount(file), 8);
+    ASSERT_EQ(GetMenuItemCount(file), 11);
     EXPECT_EQ(GetMenuItemID(file, 0), 101);
     EXPECT_EQ(GetMenuItemID(file, 4), 0);
     EXPECT_EQ(GetMenuState(file, 4, MF_BYPOSITION), MF_SEPARATOR);

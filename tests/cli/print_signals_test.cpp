@@ -1,0 +1,82 @@
+// `vantrel --print` stopped by SIGINT (Ctrl+C) or SIGTERM at several
+// moments of a large job, the last band and the page write included: each
+// time the job ends with "Print cancelled" and status 1, has told no
+// "100% complete" before it, and leaves no PDF (nor a part of one) behind.
+
+#include "tests/support/outside_programs.h"
+#include "tests/support/program_state.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Moment {
+    const char* name;
+    const char* signal;
+    const char* after;  // the progress line that is awaited first; empty: none, only the handler
+};
+
+void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
+
+class PrintSignals : public testing::TestWithParam<Moment> {
+protected:
+    void SetUp() override
+    {
+        // Large enough that each part of the job lasts a while: 301 columns
+        // of 2048 rows.
+        data_ = (folder_.path() / "large.dat").string();
+        ASSERT_EQ(RunShell("awk 'BEGIN { for (r = 0; r < 2048; r++) { line = \"\"; for (c = 0; c < 301; c++)"
+                           " line = line ((r * 7 + c * 13) % 100) \" \"; print line } }' >" + ShellQuoted(data_)),
+                  0);
+        output_ = (output_folder_.path() / "chart.pdf").string();
+        home_.WriteSettings("[windows]\ndevice=PDF file,PDF," + output_ + "\n", "win.ini");
+    }
+
+    NoSystemPrinters noPrinters_;
+    TemporaryConfigHome home_;
+    TemporaryFolder folder_;
+    TemporaryFolder output_folder_;
+    std::string data_;
+    std::string output_;
+};
+
+TEST_P(PrintSignals, CancelTheJobWithoutAPageOrAFullProgress)
+{
+    const Moment& moment = GetParam();
+    const std::string errors = (folder_.path() / "err.txt").string();
+    const std::string wait = *moment.after
+                                 ? "until grep -q '^" + std::string(moment.after) + "' " + ShellQuoted(errors) +
+                                       " || ! kill -0 $job 2>/dev/null; do sleep 0.01; done\n"
+                                 // As soon as the command takes the signal (the
+                                 // load, the first band): its bit in SigCgt.
+                                 : "until [ $(( 0x$(awk '/^SigCgt/ { print $2 }' /proc/$job/status) & 2 )) -ne 0 ] ||"
+                                   " ! kill -0 $job 2>/dev/null; do sleep 0.005; done\n";
+    // The job runs in the background of a shell script, which starts it
+    // with SIGINT ignored: the command takes the signal all the same.
+    const std::string script = ShellQuoted(VANTREL_EXECUTABLE) + " --print " + ShellQuoted(data_) + " 2>" +
+                               ShellQuoted(errors) + " &\njob=$!\n" + wait + "kill -" + moment.signal +
+                               " $job\nwait $job\n";
+    const int status = RunShell(script);
+    const std::string told = ReadWholeFile(errors);
+    EXPECT_EQ(status, 1) << told;
+    EXPECT_TRUE(told.ends_with("vantrel: Print cancelled\n")) << told;
+    EXPECT_EQ(told.find("100% complete"), std::string::npos) << told;
+    EXPECT_TRUE(fs::is_empty(output_folder_.path())) << "a page or a part of one is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, PrintSignals,
+    testing::Values(Moment{"InterruptAtTheStart", "INT", ""}, Moment{"InterruptAfterTheFirstBand", "INT", "11% complete"},
+                    Moment{"TerminateHalfWay", "TERM", "52% complete"},
+                    // From here the last band is drawn, and then the page
+                    // is written out: most of a large job's time.
+                    Moment{"InterruptInTheLastBand", "INT", "93% complete"},
+                    Moment{"TerminateInTheLastBand", "TERM", "93% complete"}),
+    [](const testing::TestParamInfo<Moment>& moment) { return std::string(moment.param.name); });
+
+}  // namespace
