@@ -38,9 +38,10 @@ HBITMAP ChartBitmap::finish()
     return bitmap;
 }
 
-HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName, std::error_code& error)
+namespace {
+
+HMETAFILE RecordChart(const RECT& client, HDC recording, std::error_code& error)
 {
-    const HDC recording = CreateMetaFile(fileName, error);
     DrawContext.hdc = recording;
     if (!recording) return HMETAFILE{};
     SetWindowExt(recording, client.right, client.bottom);
@@ -48,10 +49,17 @@ HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName, std::err
     return CloseMetaFile(recording, error);
 }
 
-HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName)
+}  // namespace
+
+HMETAFILE RecordChartMetafile(const RECT& client, int descriptor, std::error_code& error)
+{
+    return RecordChart(client, CreateMetaFileOnDescriptor(descriptor, error), error);
+}
+
+HMETAFILE RecordChartMetafile(const RECT& client)
 {
     std::error_code ignored;
-    return RecordChartMetafile(client, fileName, ignored);
+    return RecordChart(client, CreateMetaFile(nullptr, ignored), ignored);
 }
 
 void DrawChartAsRecorded(HDC recording, const RECT& client)

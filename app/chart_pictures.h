@@ -33,11 +33,12 @@ private:
 };
 
 // The chart recorded with the client's window extent and nothing selected
-// back (recordingMetafile is 1 while it is drawn). fileName: record straight
-// into that file, else in memory. Nothing when the recording cannot be
-// made or finished, error then saying why.
-HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName, std::error_code& error);
-HMETAFILE RecordChartMetafile(const RECT& client, const char* fileName = nullptr);
+// back (recordingMetafile is 1 while it is drawn), in memory. Nothing when
+// the recording cannot be made or finished.
+HMETAFILE RecordChartMetafile(const RECT& client);
+// The same straight into the file open on descriptor (see
+// CreateMetaFileOnDescriptor), error saying why when there is no recording.
+HMETAFILE RecordChartMetafile(const RECT& client, int descriptor, std::error_code& error);
 
 // The chart drawn into `recording` as the metafile recording draws it
 // (recordingMetafile is 1 while it is drawn, so nothing is selected back),

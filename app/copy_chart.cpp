@@ -12,30 +12,19 @@
 #include "platform/user/paint.h"
 #include "platform/user/resource_loading.h"
 #include "platform/user/window.h"
+#include "render/draw_context.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
-// The chart in a memory bitmap compatible with the window's context, placed
-// while it is still selected. A bitmap the clipboard does not take is freed
-// here.
-void CopyBitmap(HDC windowDC, const RECT& client)
-{
-    ChartBitmap chart(windowDC, client);
-    if (!chart) return;
-    const bool placed = SetClipboardData(CF_BITMAP, chart.bitmap());
-    const HBITMAP bitmap = chart.finish();
-    if (!placed) DeleteObject(bitmap);
-}
-
 // The recording in an 8-byte METAFILEPICT block. A recording or block the
 // clipboard does not get is freed here, so a failure leaks nothing.
-void CopyMetafilePicture(const RECT& client)
+void PlaceMetafilePicture(const RECT& client, HMETAFILE metafile)
 {
-    const HMETAFILE metafile = RecordChartMetafile(client);
-    if (!metafile) return;
     const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(METAFILEPICT));
     void* fields = block ? GlobalLock(block) : nullptr;
     if (!fields) {
@@ -52,22 +41,60 @@ void CopyMetafilePicture(const RECT& client)
     }
 }
 
+// The chart's pictures, drawn before the clipboard is touched. The bitmap
+// stays selected in its memory context until it is placed.
+struct ChartPictures {
+    std::optional<ChartBitmap> bitmap;
+    HMETAFILE metafile{};
+
+    ~ChartPictures()
+    {
+        if (metafile) DeleteMetaFile(metafile);
+    }
+
+    // The bitmap and the recording onto the open clipboard; what it does not
+    // take is freed.
+    void place(const RECT& client)
+    {
+        if (bitmap && *bitmap) {
+            const bool placed = SetClipboardData(CF_BITMAP, bitmap->bitmap());
+            const HBITMAP handed = bitmap->finish();
+            if (!placed) DeleteObject(handed);
+        }
+        if (metafile) PlaceMetafilePicture(client, std::exchange(metafile, HMETAFILE{}));
+    }
+};
+
 }  // namespace
 
+// A key press while the chart is drawn stops the drawing (as it stops a
+// repaint): the pictures would be cut short, so none is placed and the
+// clipboard keeps what it held. Only whole pictures replace it.
 void CopyChart(HWND window, uint16_t commandId, const RECT& client)
 {
+    SetCursor(LoadCursor(HINSTANCE{}, IDC_WAIT));
+    DrawContext.abortDrawing = 0;
+    ChartPictures pictures;
+    // Without the window's context neither format is made.
+    const HDC windowDC = GetDC(window);
+    if (windowDC) {
+        if (copyBitmap != 0) pictures.bitmap.emplace(windowDC, client);
+        ReleaseDC(window, windowDC);
+        if (copyMetafile != 0 && !DrawContext.abortDrawing) pictures.metafile = RecordChartMetafile(client);
+    }
+    const bool stopped = DrawContext.abortDrawing != 0;
+    DrawContext.abortDrawing = 0;
+    if (stopped) {
+        SetCursor(LoadCursor(HINSTANCE{}, IDC_ARROW));
+        return;
+    }
     if (!OpenClipboard(window)) {
+        SetCursor(LoadCursor(HINSTANCE{}, IDC_ARROW));
         MessageBox(window, std::string(kClipboardInUse).c_str(), kAppCaption, MB_ICONERROR);
         return;
     }
     EmptyClipboard();
-    SetCursor(LoadCursor(HINSTANCE{}, IDC_WAIT));
-    // Without the window's context neither format is made.
-    if (const HDC windowDC = GetDC(window)) {
-        if (copyBitmap != 0) CopyBitmap(windowDC, client);
-        ReleaseDC(window, windowDC);
-        if (copyMetafile != 0) CopyMetafilePicture(client);
-    }
+    pictures.place(client);
     SetCursor(LoadCursor(HINSTANCE{}, IDC_ARROW));
     CloseClipboard();
 

@@ -19,8 +19,6 @@
 #include <string>
 #include <vector>
 
-HWND abortDialog;
-
 namespace {
 
 namespace pd = print_dialog_id;

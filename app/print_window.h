@@ -3,11 +3,10 @@
 // shows the job's progress and lets the user cancel, the print command
 // (180) and the printer setup command (280).
 
+#include "app/window_globals.h"
 #include "platform/user/user_types.h"
 
 #include <cstdint>
-
-extern HWND abortDialog;  // the abort dialog while a print job runs, else 0
 
 // The print dialog ("PRINT"): the scale and the Center on Page box.
 int16_t PRINTDLG(HWND dialog, uint16_t message, WPARAM wParam, LPARAM lParam);

@@ -5,3 +5,4 @@ HWND mainWindow;
 HACCEL accelTable;
 HBITMAP titleBitmap;
 HWND aboutWindow;
+HWND abortDialog;

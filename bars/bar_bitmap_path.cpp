@@ -2,6 +2,7 @@
 
 #include "bars/bar_chart.h"
 #include "bars/bar_slots.h"
+#include "bars/bars_state.h"
 #include "document/color_schemes.h"
 #include "document/column_blocks.h"
 #include "platform/gdi/raster/back_to_front_boxes.h"
@@ -17,8 +18,14 @@
 #include <utility>
 #include <vector>
 
-namespace {
+// One band of pixel columns and the painter that covers it.
+struct PlainBarPainter::Band {
+    gdi::raster::Box area;
+    std::optional<gdi::DirectPixels> pixels;  // the band's view, held while its painter runs
+    gdi::raster::BackToFrontBoxes painter;
+};
 
+namespace {
 
 bool IsBarColumn(const DataColumn& column)
 {
@@ -40,9 +47,7 @@ std::optional<ColumnBars> PlainBars(const PlotLayout& plot, const DataColumn& co
     std::optional<ColumnBars> bars = BarsInRange(lowered, column.barWidthPercent, c);
     if (!bars)
         return std::nullopt;
-    // A style outside the table draws as Simple Bars.
-    const bool simple = column.style <= 0 || column.style >= kBarStyleCount || bars->barWidth < kNarrowestStyledBar;
-    return simple ? bars : std::nullopt;
+    return DrawsAsSimpleBar(column.style, bars->barWidth) ? bars : std::nullopt;
 }
 
 // The columns of one batch, each with its bars.
@@ -82,12 +87,7 @@ std::pair<int32_t, int32_t> RowsReaching(const PlotLayout& plot, int16_t c, cons
     return {FirstRowWhere(rows, beforeRight), FirstRowWhere(rows, [&](int32_t i) { return !pastLeft(i); })};
 }
 
-// One band of pixel columns and the painter that covers it.
-struct BarBand {
-    gdi::raster::Box area;
-    std::optional<gdi::DirectPixels> pixels;  // the band's view, held while its painter runs
-    gdi::raster::BackToFrontBoxes painter;
-};
+using BarBand = PlainBarPainter::Band;
 
 // The bars of the batch's columns that reach the band, last to first.
 void PaintBandBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::span<const BatchColumn> batch,
@@ -115,7 +115,8 @@ void PaintBandBackToFront(const PlotLayout& plot, std::span<DataColumn> table, s
 
 // Paints the bars of the batch's columns last to first, each pixel once, in
 // bands of pixel columns side by side: no pixel column depends on another.
-void PaintBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::span<const BatchColumn> batch)
+void PaintBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::span<const BatchColumn> batch,
+                      std::vector<BarBand>& bands)
 {
     const std::optional<gdi::DirectPixels> pixels = gdi::DirectPixelsOf(DrawContext.hdc);
     if (!pixels)
@@ -129,7 +130,6 @@ void PaintBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::
     const int64_t bars = int64_t{plot.rowCount} * static_cast<int64_t>(batch.size());
     const std::vector<gdi::raster::Box> areas =
         PixelColumnBands(pixels->visible(), FastDrawingThreads(bars, kFewestBarsAThread), kNarrowestBand);
-    static std::vector<BarBand> bands;  // keep their storage
     bands.resize(areas.size());
     for (std::size_t k = 0; k < areas.size(); ++k)
         bands[k].area = areas[k];
@@ -152,7 +152,8 @@ void LeaveDescriptionsOfLastBar(const BatchColumn& column)
                                 column.bars.barWidth > kWidestSelfOutlinedBar ? RGB(0, 0, 0) : color};
 }
 
-int16_t DrawPlainBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t first, int16_t end)
+int16_t DrawPlainBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t first, int16_t end,
+                       std::vector<BarBand>& bands)
 {
     // Whole columns up to the batch size, at least one.
     std::vector<BatchColumn> batch;
@@ -180,7 +181,7 @@ int16_t DrawPlainBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t fi
             locked.push_back(column);
     }
     if (!DrawContext.abortDrawing && !locked.empty()) {
-        PaintBackToFront(plot, table, locked);
+        PaintBackToFront(plot, table, locked, bands);
         LeaveDescriptionsOfLastBar(locked.back());
     }
     for (int k = 0; k < lockCount; ++k)
@@ -190,13 +191,23 @@ int16_t DrawPlainBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t fi
 
 }  // namespace
 
+PlainBarPainter::PlainBarPainter() = default;
+PlainBarPainter::~PlainBarPainter() = default;
+PlainBarPainter::PlainBarPainter(PlainBarPainter&&) noexcept = default;
+PlainBarPainter& PlainBarPainter::operator=(PlainBarPainter&&) noexcept = default;
+
 int16_t DrawBarColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table, int16_t first)
+{
+    return BarFastPathStorage.draw(plot, table, first);
+}
+
+int16_t PlainBarPainter::draw(PlotLayout& plot, std::span<DataColumn> table, int16_t first)
 {
     const int16_t end = static_cast<int16_t>(std::min<size_t>(static_cast<size_t>(std::max<int16_t>(plot.columnCount, 0)), table.size()));
     if (first >= end || !IsBarColumn(table[static_cast<size_t>(first)]) || !gdi::DirectPixelsOf(DrawContext.hdc))
         return first;
     if (PlainBars(plot, table[static_cast<size_t>(first)], first))
-        return DrawPlainBatch(plot, table, first, end);
+        return DrawPlainBatch(plot, table, first, end, bands_);
     if (LockColumns(plot, table) == 0) {
         RenderBarColumnWithColumnObjects(plot, table[static_cast<size_t>(first)], first);
         UnlockColumns(plot, table);

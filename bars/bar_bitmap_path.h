@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // Draws the bar columns from `first` on into the pixels of DrawContext.hdc,
 // locking and unlocking the column blocks as the render driver does, and
@@ -18,3 +19,23 @@
 // the key is seen at the first row of the batch's first column. Any other
 // bar column is drawn with objects made once for it.
 int16_t DrawBarColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table, int16_t first);
+
+// The work behind DrawBarColumnsIntoPixels and the storage it keeps from
+// one drawing to the next: a band of pixel columns a thread, each with its
+// painter, which a window repaints with again. The bars' state holds the
+// program's one (BarFastPathStorage, bars/bars_state.h).
+class PlainBarPainter {
+public:
+    PlainBarPainter();
+    ~PlainBarPainter();
+    PlainBarPainter(PlainBarPainter&&) noexcept;
+    PlainBarPainter& operator=(PlainBarPainter&&) noexcept;
+
+    // As DrawBarColumnsIntoPixels.
+    int16_t draw(PlotLayout& plot, std::span<DataColumn> table, int16_t first);
+
+    struct Band;
+
+private:
+    std::vector<Band> bands_;
+};

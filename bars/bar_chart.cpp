@@ -96,7 +96,7 @@ int16_t WidthOf(BarSpan bar) { return Low16(bar.right - bar.left); }
 void DrawBarStyleOf(BarSpan bar, int16_t valueY, int16_t baseY, int16_t style)
 {
     const int16_t width = WidthOf(bar);
-    DrawBarStyle(width < kNarrowestStyledBar ? int16_t{0} : style, bar.left, valueY, bar.right, baseY);
+    DrawBarStyle(BarStyleForWidth(style, width), bar.left, valueY, bar.right, baseY);
 }
 
 void DrawBar(BarSpan bar, int16_t valueY, int16_t baseY, int16_t style, const BarColors& colors)

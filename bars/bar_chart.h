@@ -22,6 +22,12 @@ void RenderBarColumnWithColumnObjects(PlotLayout& plot, const DataColumn& column
 // shading brushes of DrawContext. A style outside the table draws as Simple
 // Bars (0).
 void DrawBarStyle(int16_t style, int16_t left, int16_t top, int16_t right, int16_t bottom);
+// The style a bar `width` units wide is drawn in: its column's, or Simple
+// Bars (0) for a bar too narrow for the shapes of the others.
+int16_t BarStyleForWidth(int16_t style, int32_t width);
+// Whether a bar of `style`, `width` units wide, is drawn with the Simple
+// Bars routine (one Rectangle): DrawBarStyle of BarStyleForWidth.
+bool DrawsAsSimpleBar(int16_t style, int32_t width);
 // The name of bar style n, or nullptr beyond the table.
 const char* BarStyleName(int16_t n);
 
@@ -30,9 +36,7 @@ const char* BarStyleName(int16_t n);
 COLORREF LighterShade(COLORREF color);
 COLORREF DarkerShade(COLORREF color);
 
-// The generator of the Random Offset styles; its state is 1 at start-up and
-// the bar renderer seeds it with 100 at every column.
+// The generator of the Random Offset styles; its state (bars/bars_state.h)
+// is 1 at start-up and the bar renderer seeds it with 100 at every column.
 void SeedRandom(uint16_t seed);
 int16_t NextRandom();  // 0 to 32767
-// The generator's state as at start-up (1).
-void ResetRandom();

@@ -1,19 +1,14 @@
 // The small linear congruential generator the Random Offset styles draw
-// from. The bar renderer seeds it at every column, so a drawing repeats.
+// from. The bar renderer seeds it at every column, so a drawing repeats;
+// its state is the bars layer's (bars/bars_state.h).
 
 #include "bars/bar_chart.h"
+#include "bars/bars_state.h"
 
-namespace {
-constexpr uint32_t kStartState = 1;  // as at program start
-uint32_t randomState = kStartState;
-}
-
-void SeedRandom(uint16_t seed) { randomState = seed; }
-
-void ResetRandom() { randomState = kStartState; }
+void SeedRandom(uint16_t seed) { barRandomState = seed; }
 
 int16_t NextRandom()
 {
-    randomState = randomState * 214013u + 2531011u;  // modulo 2^32
-    return static_cast<int16_t>((randomState >> 16) & 0x7FFF);
+    barRandomState = barRandomState * 214013u + 2531011u;  // modulo 2^32
+    return static_cast<int16_t>((barRandomState >> 16) & 0x7FFF);
 }

@@ -51,7 +51,13 @@ void DrawChartIntoBitmap(benchmark::State& state)
 
 HMETAFILE RecordChart(const char* fileName)
 {
-    return RecordChartMetafile(kClientRect, fileName);
+    if (!fileName) return RecordChartMetafile(kClientRect);
+    // As the export records, into a file of the benchmark's own.
+    const HDC recording = CreateMetaFile(fileName);
+    if (!recording) return HMETAFILE{};
+    SetWindowExt(recording, kClientRect.right, kClientRect.bottom);
+    DrawChartAsRecorded(recording, kClientRect);
+    return CloseMetaFile(recording);
 }
 
 void RecordChartInMemory(benchmark::State& state)

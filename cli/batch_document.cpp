@@ -3,7 +3,10 @@
 #include "app/startup.h"
 #include "cli/batch_warnings.h"
 #include "data/loader.h"
+#include "data/streamed_rows.h"
+#include "platform/kernel/atomic_file.h"
 #include "platform/kernel/file_errors.h"
+#include "platform/kernel/file_identity.h"
 
 #include <array>
 #include <cerrno>
@@ -42,7 +45,36 @@ Problem Copy(int from, const std::string& fromName, int to, const std::string& t
     }
 }
 
+// Copies standard input until it holds every row a load reads and one more
+// (which tells a load it was cut), or to its end; which side failed.
+Problem CopyStandardInput(int to, const std::string& toName)
+{
+    StreamedRows rows(kMaxRows + 1);
+    std::array<char, 64 * 1024> chunk;
+    while (rows.wantsMore()) {
+        const ssize_t count = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return Problem::InFile("standard input", LastSystemError());
+        if (count == 0) return {};
+        if (const std::error_code error = WriteAll(to, chunk.data(), static_cast<size_t>(count)))
+            return Problem::InFile(toName, error);
+        rows.feed(std::string_view(chunk.data(), static_cast<size_t>(count)));
+    }
+    return {};
+}
+
 }  // namespace
+
+BatchDataFile::BatchDataFile(std::string name) : name_(std::move(name))
+{
+    kept_ = name_ == "-" ? IdentityOfDescriptor(STDIN_FILENO) : IdentityOf(name_);
+    if (kept_) KeepFromReplacement(*kept_);
+}
+
+BatchDataFile::~BatchDataFile()
+{
+    if (kept_) AllowReplacement(*kept_);
+}
 
 Problem BatchDataFile::prepare()
 {
@@ -52,7 +84,7 @@ Problem BatchDataFile::prepare()
         return Problem::InFile("a copy of standard input cannot be made", copy->error());
     const int descriptor = ::open(copy->path().c_str(), O_WRONLY | O_CLOEXEC);
     if (descriptor < 0) return Problem::InFile("a copy of standard input cannot be made", LastSystemError());
-    Problem problem = Copy(STDIN_FILENO, "standard input", descriptor, "a copy of standard input");
+    Problem problem = CopyStandardInput(descriptor, "a copy of standard input");
     if (::close(descriptor) != 0 && !problem) problem = Problem::InFile("a copy of standard input", LastSystemError());
     if (!problem) copy_ = std::move(copy);
     return problem;
@@ -73,17 +105,20 @@ Problem LoadBatchDataFile(BatchDataFile& file, bool* ragged)
     return {};
 }
 
-Problem StartBatchDocument(BatchDataFile& file, int16_t width, int16_t height, ChartKind kind)
+Problem StartBatchDocument(BatchDataFile& file, ChartKind kind)
 {
-    currentKind = ChartKind::Bar;
     SetWindowCreationDefaults();
-    SetPlotRectangle(layout, width, height);
     if (LoadStartupSettings() != 0)
         std::fprintf(stderr, "vantrel: warning: an invalid color scheme value was detected; some colors may "
                              "not have been loaded properly\n");
     WarnAboutSettings();
     currentKind = kind;
     return LoadBatchDataFile(file);
+}
+
+void SetBatchClientArea(const RECT& client)
+{
+    SetPlotRectangle(layout, client.right, client.bottom);
 }
 
 Problem CopyToStandardOutput(const std::string& path)

@@ -5,10 +5,13 @@
 
 #include "cli/problem.h"
 #include "cli/temporary_file.h"
+#include "platform/kernel/file_identity.h"
 #include "document/document.h"
+#include "platform/gdi/gdi_types.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The data file of a command line. The loader reads a file twice, which a
@@ -16,7 +19,13 @@
 // removed with this object.
 class BatchDataFile {
 public:
-    explicit BatchDataFile(std::string name) : name_(std::move(name)) {}
+    // The file (standard input's, for "-") is kept from every replacement
+    // while this object lives: no output, port or settings file may
+    // overwrite it.
+    explicit BatchDataFile(std::string name);
+    ~BatchDataFile();
+    BatchDataFile(const BatchDataFile&) = delete;
+    BatchDataFile& operator=(const BatchDataFile&) = delete;
 
     // Makes the file ready to load: for "-", standard input read to its end
     // into the copy. A problem when standard input cannot be read or copied.
@@ -28,6 +37,7 @@ public:
 
 private:
     std::string name_;
+    std::optional<FileIdentity> kept_;
     std::unique_ptr<TemporaryFile> copy_;
 };
 
@@ -36,11 +46,17 @@ private:
 // when it does not load (the document is then empty).
 Problem LoadBatchDataFile(BatchDataFile& file, bool* ragged = nullptr);
 
-// The start of the export and print commands, as the program starts: the
-// chart kind before the window, then a new main window's settings for a
-// client area of width x height and the settings file, then the kind the
-// columns get, then the file.
-Problem StartBatchDocument(BatchDataFile& file, int16_t width, int16_t height, ChartKind kind);
+// The start of the export and print commands, as the main window starts:
+// a new main window's settings and the settings file, then the file, its
+// columns of `kind`. The plot rectangle is the caller's: nothing here
+// reads it, and it goes with the size the picture is drawn at
+// (SetBatchClientArea, just before drawing).
+Problem StartBatchDocument(BatchDataFile& file, ChartKind kind);
+
+// The client area a batch command draws for, as the window's would be: the
+// plot rectangle of the document set for it. The picture is drawn at the
+// same rectangle.
+void SetBatchClientArea(const RECT& client);
 
 // Copies the file to standard output.
 Problem CopyToStandardOutput(const std::string& path);

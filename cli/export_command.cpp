@@ -89,9 +89,9 @@ std::error_code ExportBitmap(const ExportOptions& options, const std::string& pa
 // file (a chart of millions of bars never sits in memory).
 std::error_code ExportWmf(const ExportOptions& options, const std::string& path)
 {
-    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
+    return WriteThroughTemporaryFile(path, [&](AtomicFileReplacement& file) {
         std::error_code error;
-        HMETAFILE metafile = RecordChartMetafile(ClientRect(options), temporary, error);
+        HMETAFILE metafile = RecordChartMetafile(ClientRect(options), file.descriptor(), error);
         DeleteMetaFile(metafile);  // the file stays
         return error;
     });
@@ -99,11 +99,14 @@ std::error_code ExportWmf(const ExportOptions& options, const std::string& path)
 
 std::error_code ExportSvg(const ExportOptions& options, const std::string& path)
 {
-    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
+    return WriteThroughTemporaryFile(path, [&](AtomicFileReplacement& file) {
+        gdi::FileSink sink(gdi::FileSink::Borrowed{file.descriptor()});
         return DrawVectorPicture(
-            options, temporary,
-            [&](const char* file, std::error_code& error) {
-                return CreateSvgFileDC(file, options.width, options.height, error);
+            options,
+            [&](std::error_code& error) {
+                const HDC dc = CreateSvgDC(sink, options.width, options.height);
+                if (!dc) error = std::error_code(EINVAL, std::system_category());
+                return dc;
             },
             [](HDC dc, std::error_code& error) { return CloseSvgDC(dc, error); });
     });
@@ -165,12 +168,15 @@ Problem Export(const ExportOptions& options, PdfWriter writePdf)
     if (!StyleExists(options.kind, options.style))
         return Problem::BadArguments("--style " + std::to_string(options.style) + ": no such " +
                                      KindName(options.kind) + " style");
+    BatchDataFile dataFile(options.dataFile);  // kept from being the output from here on
     if (Problem problem = CheckOutputFile(options)) return problem;
-    BatchDataFile dataFile(options.dataFile);
-    if (Problem problem = StartBatchDocument(dataFile, options.width, options.height, options.kind)) return problem;
+    if (Problem problem = StartBatchDocument(dataFile, options.kind)) return problem;
     Problem problem = CheckAgainstDocument(options);
     if (!problem) {
         ApplyToEveryColumn(options);
+        // --size, in one step: the plot rectangle for the client area the
+        // picture is then drawn at.
+        SetBatchClientArea(ClientRect(options));
         problem = WritePicture(options, writePdf);
     }
     FreeColumns(layout, columns);

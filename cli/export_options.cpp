@@ -130,10 +130,21 @@ constexpr std::array<CommandOption<ExportOptions>, 10> kExportOptions{{
 
 std::span<const CommandOption<ExportOptions>> ExportOptionTable() { return kExportOptions; }
 
+namespace {
+
+// The names of standard output itself: written in place like "-" (a pipe
+// cannot be replaced, and a file opened for appending is appended to).
+bool NamesStandardOutput(std::string_view name)
+{
+    return name == "/dev/stdout" || name == "/dev/fd/1" || name == "/proc/self/fd/1";
+}
+
+}  // namespace
+
 Problem ParseExportOptions(std::span<char* const> arguments, ExportOptions& options)
 {
     if (arguments.empty()) return Problem::BadArguments("--export needs an output file and a data file");
-    options.output = arguments[0];
+    options.output = NamesStandardOutput(arguments[0]) ? "-" : arguments[0];
     std::vector<std::string> files;
     if (Problem problem = ParseCommandArguments(arguments.subspan(1), ExportOptionTable(), options, files))
         return problem;

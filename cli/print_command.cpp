@@ -106,7 +106,10 @@ int RunPrintCommand(std::span<char* const> arguments)
     // command at once, as it does any batch command, and the copy goes.
     std::optional<InterruptsCancelTheJob> cancelling;
     if (files[0] != "-") cancelling.emplace();
-    if (Problem problem = StartBatchDocument(dataFile, 640, 480, ChartKind::Bar)) return Report(problem);
+    if (Problem problem = StartBatchDocument(dataFile, ChartKind::Bar)) return Report(problem);
+    // The window's first client area; the job lays out its own plot on the
+    // page and puts this one back.
+    SetBatchClientArea(RECT{0, 0, 640, 480});
     if (!cancelling) cancelling.emplace();
     printScalePercent = options.scalePercent;
     printCentered = options.centered;

@@ -24,11 +24,12 @@ int RunPrint(std::span<char* const> arguments, char* name)
 // The PDF picture, where Qt's application object exists already.
 std::error_code WritePdf(const ExportOptions& options, const std::string& path)
 {
-    return WriteThroughTemporaryFile(path, [&](const char* temporary) {
+    return WriteThroughTemporaryFile(path, [&](AtomicFileReplacement& file) {
         return DrawVectorPicture(
-            options, temporary,
-            [&](const char* file, std::error_code& error) {
-                return CreatePdfFileDC(file, options.width, options.height, "Vantrel! - Chart", error);
+            options,
+            [&](std::error_code& error) {
+                return CreatePdfDescriptorDC(file.descriptor(), options.width, options.height, "Vantrel! - Chart",
+                                             error);
             },
             [](HDC dc, std::error_code& error) { return ClosePdfDC(dc, error); });
     });

@@ -4,6 +4,7 @@
 #include "cli/vantrel_commands.h"
 
 #include "cli/batch_document.h"
+#include "cli/batch_endings.h"
 #include "cli/export_command.h"
 #include "cli/export_options.h"
 #include "cli/info_command.h"
@@ -11,6 +12,9 @@
 #include "cli/qt_program.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <cstdio>
 #include <span>
 #include <string_view>
@@ -105,6 +109,17 @@ int PrintHelp(const Invocation&)
     return 0;
 }
 
+// What was printed reached standard output, or the command fails (a
+// reader that went away, a full disk behind a redirection).
+int EndWithStandardOutput(int status)
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    const int error = errno ? errno : EIO;
+    std::clearerr(stdout);
+    return Report(Problem::Failed(std::string("standard output: ") + std::strerror(error)));
+}
+
 }  // namespace
 
 int RunVantrel(int argc, char** argv, const QtCommands* qt)
@@ -118,8 +133,10 @@ int RunVantrel(int argc, char** argv, const QtCommands* qt)
     }
     if (window) return qt->runWindow(argc, argv);
     const std::string_view option = argv[1];
+    PrepareBatchEndings();
     for (const Command& command : kCommands)
         if (command.name == option)
-            return command.run(Invocation{std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)), argc, argv, qt});
+            return EndWithStandardOutput(command.run(
+                Invocation{std::span<char* const>(argv + 2, static_cast<size_t>(argc - 2)), argc, argv, qt}));
     return Report(Problem::BadArguments("unknown option: " + std::string(option)));
 }

@@ -11,11 +11,6 @@
 #include <cstring>
 #include <string>
 
-std::array<char, kFileNameSize> fileName{};
-std::array<char, kFileSpecSize> fileSpec{};
-std::array<char, kDirPrefixSize> dirPrefix{};
-std::array<char, kListPathSize> listPath{};
-
 namespace {
 
 namespace id = fileopen_id;

@@ -7,23 +7,15 @@
 // moves the current directory, so fileName is relative to the directory the
 // user was looking at. Only "/" separates directories.
 
+#include "data/data_state.h"
 #include "platform/user/user_types.h"
 
 #include <array>
 #include <span>
 #include <string_view>
 
-inline constexpr size_t kFileNameSize = 128;
-inline constexpr size_t kFileSpecSize = 14;  // 13 characters
-inline constexpr size_t kDirPrefixSize = 128;
-inline constexpr size_t kListPathSize = 256;
-
-// Static storage: the contents carry over from one run of the dialog to the
-// next (fileSpec is set again at each start).
-extern std::array<char, kFileNameSize> fileName;   // the typed text; after OK the file to load
-extern std::array<char, kFileSpecSize> fileSpec;   // the current pattern
-extern std::array<char, kDirPrefixSize> dirPrefix;  // put in front of the pattern when listing
-extern std::array<char, kListPathSize> listPath;    // work buffer of the listing and the selection
+// The dialog's buffers (fileName, fileSpec, dirPrefix, listPath) are the
+// data layer's state, in data/data_state.h.
 
 inline constexpr char kNoFileNameMessage[] = "No filename specified.";
 inline constexpr char kPatternTooLongMessage[] = "File pattern too long (at most 13 characters).";

@@ -1,5 +1,6 @@
 #include "data/sliced_passes.h"
 
+#include "data/data_state.h"
 #include "data/line_pieces.h"
 #include "data/row_reading.h"
 #include "platform/kernel/parallel_work.h"
@@ -9,8 +10,6 @@
 #include <memory>
 #include <string_view>
 #include <vector>
-
-LoaderThreading LoaderThreads{};
 
 namespace {
 

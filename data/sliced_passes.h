@@ -14,15 +14,8 @@
 #include <cstddef>
 #include <span>
 
-struct LoaderThreading {
-    // 0: as many threads as the process may run on; 1: no slices, the
-    // lines read one after the other.
-    int threads = 0;
-    std::size_t sliceBytes = std::size_t{128} << 10;  // the least text a thread takes
-    std::size_t chunkBytes = std::size_t{8} << 20;
-};
-
-extern LoaderThreading LoaderThreads;
+// How the passes cut the work (LoaderThreads) is data state, in
+// data/data_state.h.
 
 // The threads the passes use now: at least 1.
 int LoaderThreadCount();

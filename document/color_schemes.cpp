@@ -8,19 +8,6 @@
 #include <string>
 #include <string_view>
 
-std::array<ColorScheme, kMaxSchemes> SchemeTable{};
-int16_t schemeCount = 0;
-int16_t currentScheme = 0;
-std::string settingsFileProblem;
-
-void ResetSchemeTable()
-{
-    SchemeTable = {};
-    schemeCount = 0;
-    currentScheme = 0;
-    settingsFileProblem.clear();
-}
-
 namespace {
 
 char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }

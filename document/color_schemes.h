@@ -3,7 +3,9 @@
 // grid and axes, then the series colours), up to 40 of them, read from the
 // "Color Schemes" section of the settings file at start-up. When that section
 // holds no first scheme, the ten built-in schemes are written there first.
+// The table itself is document state (document/document.h).
 
+#include "document/document.h"
 #include "platform/gdi/colorref.h"
 #include "platform/kernel/private_profile.h"
 
@@ -12,9 +14,6 @@
 #include <span>
 #include <string>
 
-constexpr int kSchemeNameSize = 30;  // 29 characters and the NUL
-constexpr int kSchemeColorCount = 73;
-constexpr int kMaxSchemes = 40;
 constexpr int kSchemeStringSize = 250;  // what one settings value is read into
 constexpr int kBuiltInSchemeCount = 10;
 constexpr int kColorNameCount = 36;
@@ -22,22 +21,11 @@ constexpr int kColorNameCount = 36;
 inline constexpr char kSettingsFileName[] = "VANTREL.INI";
 inline constexpr char kSchemeSection[] = "Color Schemes";
 
-struct ColorScheme {
-    char name[kSchemeNameSize];
-    COLORREF colors[kSchemeColorCount];
-};
-
 struct ColorName {
     char name[16];
     COLORREF color;
 };
 
-extern std::array<ColorScheme, kMaxSchemes> SchemeTable;
-extern int16_t schemeCount;
-extern int16_t currentScheme;
-
-// An empty table and scheme 0 current, as at program start.
-void ResetSchemeTable();
 extern const std::array<ColorName, kColorNameCount> ColorNameTable;
 extern const char BuiltInSchemes[kBuiltInSchemeCount][128];
 
@@ -62,7 +50,3 @@ int LoadColorSchemes(int16_t& count, std::span<ColorScheme, kMaxSchemes> table);
 // The same from a reading of the settings file the caller made, which
 // seeding brings up to date: start-up reads its other settings from it too.
 int LoadColorSchemes(int16_t& count, std::span<ColorScheme, kMaxSchemes> table, PrivateProfileSnapshot& settings);
-
-// Why the settings file is not used in this run ("<path>: <reason>"), empty
-// while it is. Whoever would write the file leaves it alone while this is set.
-extern std::string settingsFileProblem;

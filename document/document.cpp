@@ -11,8 +11,12 @@ int16_t copyBitmap = 0;
 int16_t copyMetafile = 0;
 int16_t printing = 0;
 int16_t painting = 0;
+std::array<ColorScheme, kMaxSchemes> SchemeTable{};
+int16_t schemeCount = 0;
+int16_t currentScheme = 0;
+std::string settingsFileProblem;
 
-void ResetDocument()
+void ResetDocumentState()
 {
     for (DataColumn& column : columns) {
         while (GlobalLockCount(column.memHandle) > 0)
@@ -26,4 +30,8 @@ void ResetDocument()
     currentKind = ChartKind::Point;
     Scope = 0;
     copyBitmap = copyMetafile = printing = painting = 0;
+    SchemeTable = {};
+    schemeCount = 0;
+    currentScheme = 0;
+    settingsFileProblem.clear();
 }

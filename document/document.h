@@ -1,13 +1,17 @@
 #pragma once
-// The document: the column table, the plot layout, the grid options, the
-// current chart kind and scope, and the flags that coordinate painting,
-// printing and the clipboard. Plain records in static storage, read and
-// written in place by every part of the program; they live for the whole run.
+// The document layer's state: the column table, the plot layout, the grid
+// options, the current chart kind and scope, the flags that coordinate
+// painting, printing and the clipboard, and the colour scheme table. Plain
+// records in static storage, read and written in place by every part of the
+// program; they live for the whole run. docs/state.md says who writes each
+// and when.
 
+#include "platform/gdi/colorref.h"
 #include "platform/kernel/global_memory.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 enum class ChartKind : int16_t { Point = 0, Line = 1, Bar = 2 };
 
@@ -68,7 +72,28 @@ extern int16_t copyMetafile;
 extern int16_t printing;
 extern int16_t painting;
 
+// The colour schemes the settings file gave (document/color_schemes.h reads
+// them): a name and 73 colours each (window background, plot background,
+// grid and axes, then the series colours).
+constexpr int kSchemeNameSize = 30;  // 29 characters and the NUL
+constexpr int kSchemeColorCount = 73;
+constexpr int kMaxSchemes = 40;
+
+struct ColorScheme {
+    char name[kSchemeNameSize];
+    COLORREF colors[kSchemeColorCount];
+};
+
+extern std::array<ColorScheme, kMaxSchemes> SchemeTable;
+extern int16_t schemeCount;
+extern int16_t currentScheme;
+
+// Why the settings file is not used in this run ("<path>: <reason>"), empty
+// while it is. Whoever would write the file leaves it alone while this is set.
+extern std::string settingsFileProblem;
+
 // Puts the records back as they are in static storage at program start:
 // every column block unlocked and freed, the records zero, currentKind
-// Point. For tests, which run one program after another.
-void ResetDocument();
+// Point, an empty scheme table with scheme 0 current. For tests, which run
+// one program after another.
+void ResetDocumentState();

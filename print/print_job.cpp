@@ -35,10 +35,15 @@ RECT ReceivedBand(HDC hdc, const BANDINFOSTRUCT& sent, int16_t& status, BANDINFO
 
 bool IsEmpty(const RECT& box) { return box.right <= box.left || box.bottom <= box.top; }
 
+// The whole page: a key press meant for the main window never cuts what
+// goes on paper (the abort dialog's Cancel stops a job, between bands).
 void DrawPage(const RECT& frame)
 {
-    if (layout.columnCount > 0)
-        RenderChart(layout, gridOptions, columns, frame);
+    if (layout.columnCount <= 0) return;
+    const int16_t polling = DrawContext.pollKeyboard;
+    DrawContext.pollKeyboard = 0;
+    RenderChart(layout, gridOptions, columns, frame);
+    DrawContext.pollKeyboard = polling;
 }
 
 // Asks the abort dialog now, as the printer's abort procedure does.

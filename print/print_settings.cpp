@@ -4,7 +4,7 @@ int16_t printScalePercent = 95;
 int16_t printCentered = 1;
 int16_t printCancelled = 0;
 
-void ResetPrintSettings()
+void ResetPrintState()
 {
     printScalePercent = 95;
     printCentered = 1;

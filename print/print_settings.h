@@ -1,6 +1,8 @@
 #pragma once
-// How the chart goes onto the page, as the print dialog sets it; the start-up
-// defaults set them too, so they live apart from the print job.
+// The print layer's state: how the chart goes onto the page, as the print
+// dialog sets it (the start-up defaults set them too, so they live apart
+// from the print job), and whether the user cancelled the running job.
+// docs/state.md says who writes each and when.
 
 #include <cstdint>
 
@@ -9,4 +11,4 @@ extern int16_t printCentered;      // 1: centre on the page; 0: at the printing 
 extern int16_t printCancelled;     // 1 once the user cancelled the running job
 
 // The three settings as at program start.
-void ResetPrintSettings();
+void ResetPrintState();

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-FastDrawingSettings FastDrawing{};
-
 int FastDrawingThreads(int64_t work, int64_t perThread)
 {
     if (FastDrawing.threads > 0)

@@ -1,32 +1,12 @@
 #pragma once
-// Drawing into pixels may take faster paths than the call-for-call drawing a
-// metafile records: the same pixels, fewer calls. They are on unless turned
-// off; the tests turn them off to draw the reference the fast paths must
-// equal, and the benchmarks to measure both.
+// The fast paths into pixels share these rules; their switches
+// (FastDrawing) are in render/render_state.h.
 
 #include "platform/gdi/raster/span_rasterizer.h"
+#include "render/render_state.h"
 
 #include <cstdint>
 #include <vector>
-
-struct FastDrawingSettings {
-    bool enabled = true;
-    // The plain bars painted back to front between two key-press polls, in
-    // whole columns (at least one column a batch).
-    int32_t barsPerBatch = 1 << 20;
-    // The segments of thick simple lines painted back to front between two
-    // key-press polls, in whole columns likewise.
-    int32_t lineSegmentsPerBatch = 1 << 20;
-    // The point markers painted back to front between two polls, in whole
-    // columns likewise.
-    int32_t markersPerBatch = 1 << 20;
-    // The threads that paint a batch of markers or thick lines, each its
-    // own band of pixel columns: 0, one per processor the process may run
-    // on.
-    int threads = 0;
-};
-
-extern FastDrawingSettings FastDrawing;
 
 // The threads that paint a batch of `work` shapes: FastDrawing.threads when
 // set, else one for each `perThread` shapes (below that, starting a thread

@@ -12,17 +12,57 @@
 #include "render/line_shapes.h"
 #include "render/line_walk.h"
 #include "render/poll_for_abort.h"
+#include "render/render_state.h"
 #include "render/value_mapping.h"
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
-namespace {
-
 using gdi::raster::BackToFrontColumns;
 using gdi::raster::ColumnStamp;
+
+// One column of a batch, walked.
+struct ThickLinePainter::WalkedLine {
+    int16_t index = 0;
+    int16_t thickness = 0;
+    uint32_t pixel = 0;
+    const ColumnStamp* joint = nullptr;
+    const float* values = nullptr;
+    int32_t rows = 0;
+    std::vector<POINT> points;  // the joined points, in row order
+    bool jointAtEnd = false;    // the last segment is not the line's last row's, so it has a joint
+    bool fits = false;          // every shape's y keeps to 16 bits
+};
+
+// The joint of lines of one thickness as a stamp, or none where the joints
+// must be worked out where they are.
+struct ThickLinePainter::JointStamps {
+    std::map<int16_t, std::optional<ColumnStamp>> byThickness;
+};
+
+// The painters of the bands of pixel columns, one a thread.
+struct ThickLinePainter::Painters {
+    std::vector<BackToFrontColumns> bands;
+};
+
+const ColumnStamp* ThickLinePainter::jointStamp(int16_t thickness)
+{
+    auto& stamps = jointStamps_->byThickness;
+    auto found = stamps.find(thickness);
+    if (found == stamps.end()) {
+        const RECT box = JointBox(0, 0, thickness);
+        found = stamps.emplace(thickness, ColumnStamp::FilledEllipse(box.right - box.left, box.bottom - box.top))
+                    .first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+namespace {
+
+using WalkedLine = ThickLinePainter::WalkedLine;
 
 // The narrowest band of pixel columns, and the fewest rows of a batch,
 // worth a thread of their own: a typical chart's few thousand segments are
@@ -35,20 +75,6 @@ bool IsLineColumn(const DataColumn& column)
     return column.dataType == 0 && column.chartKind == ChartKind::Line;
 }
 
-// The joint of lines `thickness` thick as a stamp, or nullptr where the
-// joints must be worked out where they are. Kept for the program's life:
-// there are a few thicknesses at most.
-const ColumnStamp* JointStamp(int16_t thickness)
-{
-    static std::map<int16_t, std::optional<ColumnStamp>> stamps;
-    auto found = stamps.find(thickness);
-    if (found == stamps.end()) {
-        const RECT box = JointBox(0, 0, thickness);
-        found = stamps.emplace(thickness, ColumnStamp::FilledEllipse(box.right - box.left, box.bottom - box.top))
-                    .first;
-    }
-    return found->second ? &*found->second : nullptr;
-}
 
 // How far the shapes of a segment reach beyond its two points, any way.
 int Reach(int16_t thickness) { return thickness / 2 + 1; }
@@ -61,32 +87,17 @@ bool FitsSixteenBits(int32_t lowest, int32_t highest, int16_t thickness)
 // The thickness of a column drawn as a thick Simple Line whose joints can be
 // stamped and whose shapes keep their x in 16 bits, else 0. (Whether their
 // y fit is known only from the values.)
-int16_t FastLineThickness(const PlotLayout& plot, const DataColumn& column)
+int16_t FastLineThickness(const PlotLayout& plot, const DataColumn& column, ThickLinePainter& storage)
 {
     if (!IsLineColumn(column) || plot.rowCount < 2)
         return 0;
     const int16_t thickness = LineThickness(column.lineWidth, plot.width);
-    // A style outside the table draws as Simple Line.
-    const bool simple = column.style <= 0 || column.style >= kLineStyleCount;
-    if (thickness < kThinnestShapedLine || !simple || !JointStamp(thickness))
+    if (thickness < kThinnestShapedLine || !DrawsAsSimpleLine(column.style) || !storage.jointStamp(thickness))
         return 0;
     const int32_t first = RowPosition(plot, 0);
     const int32_t last = RowPosition(plot, plot.rowCount - 1);
     return FitsSixteenBits(std::min(first, last), std::max(first, last), thickness) ? thickness : 0;
 }
-
-// One column of a batch, walked.
-struct WalkedLine {
-    int16_t index = 0;
-    int16_t thickness = 0;
-    uint32_t pixel = 0;
-    const ColumnStamp* joint = nullptr;
-    const float* values = nullptr;
-    int32_t rows = 0;
-    std::vector<POINT> points;  // the joined points, in row order
-    bool jointAtEnd = false;    // the last segment is not the line's last row's, so it has a joint
-    bool fits = false;          // every shape's y keeps to 16 bits
-};
 
 // The segments DrawSegments draws, as the points they join, and whether
 // every shape's y fits 16 bits.
@@ -182,7 +193,8 @@ int BandCount(int columns, std::span<const WalkedLine> lines)
 
 // Paints the batch's lines last to first, each pixel once, in bands of
 // pixel columns: each band owns its pixels, so the bands need no locks.
-void PaintBackToFront(const PlotLayout& plot, std::span<const WalkedLine> lines)
+void PaintBackToFront(const PlotLayout& plot, std::span<const WalkedLine> lines,
+                      std::vector<BackToFrontColumns>& painters)
 {
     const std::optional<gdi::DirectPixels> pixels = gdi::DirectPixelsOf(DrawContext.hdc);
     if (!pixels)
@@ -192,7 +204,6 @@ void PaintBackToFront(const PlotLayout& plot, std::span<const WalkedLine> lines)
     if (columns <= 0 || visible.bottom <= visible.top)
         return;
     const auto bands = static_cast<std::size_t>(BandCount(columns, lines));
-    static std::vector<BackToFrontColumns> painters;  // keep their storage
     if (painters.size() < bands)
         painters.resize(bands);
     const bool rising = plot.width >= 0;
@@ -219,13 +230,15 @@ void LeaveStateOfLastLine(const PlotLayout& plot, const WalkedLine& line)
     DrawContext.currentRow = static_cast<int16_t>(plot.rowCount - 1);
 }
 
-int16_t DrawLineBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t first, int16_t end)
+}  // namespace
+
+int16_t ThickLinePainter::drawBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t first, int16_t end)
 {
     // Whole columns up to the batch size, at least one.
     std::vector<std::pair<int16_t, int16_t>> batch;  // column, thickness
     int64_t segments = 0;
     for (int16_t c = first; c < end; ++c) {
-        const int16_t thickness = FastLineThickness(plot, table[static_cast<size_t>(c)]);
+        const int16_t thickness = FastLineThickness(plot, table[static_cast<size_t>(c)], *this);
         if (thickness == 0 || (!batch.empty() && segments + plot.rowCount - 1 > FastDrawing.lineSegmentsPerBatch))
             break;
         batch.emplace_back(c, thickness);
@@ -235,7 +248,7 @@ int16_t DrawLineBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t fir
     PollForAbort();
     // Each column locked as the driver locks it (a failed lock skips that
     // column alone), all held until the batch is drawn.
-    static std::vector<WalkedLine> lines;  // keep their storage
+    std::vector<WalkedLine>& lines = lines_;
     lines.resize(std::max(lines.size(), batch.size()));
     std::size_t count = 0;
     int lockCount = 0;
@@ -251,7 +264,7 @@ int16_t DrawLineBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t fir
         line.index = c;
         line.thickness = thickness;
         line.pixel = gdi::PixelOf(seriesColor(c));
-        line.joint = JointStamp(thickness);
+        line.joint = jointStamp(thickness);
         line.values = column.values;
         line.rows = plot.rowCount;
     }
@@ -268,7 +281,7 @@ int16_t DrawLineBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t fir
                 PollForAbort();
             if (DrawContext.abortDrawing)
                 break;
-            PaintBackToFront(plot, std::span<const WalkedLine>(lines.data() + run, k - run));
+            PaintBackToFront(plot, std::span<const WalkedLine>(lines.data() + run, k - run), painters_->bands);
             LeaveStateOfLastLine(plot, lines[k - 1]);
         }
         if (k < count)
@@ -282,14 +295,25 @@ int16_t DrawLineBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t fir
     return next;
 }
 
-}  // namespace
+ThickLinePainter::ThickLinePainter()
+    : jointStamps_(std::make_unique<JointStamps>()), painters_(std::make_unique<Painters>())
+{
+}
+ThickLinePainter::~ThickLinePainter() = default;
+ThickLinePainter::ThickLinePainter(ThickLinePainter&&) noexcept = default;
+ThickLinePainter& ThickLinePainter::operator=(ThickLinePainter&&) noexcept = default;
 
-int16_t DrawLineColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table, int16_t first)
+int16_t ThickLinePainter::draw(PlotLayout& plot, std::span<DataColumn> table, int16_t first)
 {
     const int16_t end = static_cast<int16_t>(
         std::min<size_t>(static_cast<size_t>(std::max<int16_t>(plot.columnCount, 0)), table.size()));
-    if (first >= end || FastLineThickness(plot, table[static_cast<size_t>(first)]) == 0 ||
+    if (first >= end || FastLineThickness(plot, table[static_cast<size_t>(first)], *this) == 0 ||
         !gdi::DirectPixelsOf(DrawContext.hdc))
         return first;
-    return DrawLineBatch(plot, table, first, end);
+    return drawBatch(plot, table, first, end);
+}
+
+int16_t DrawLineColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table, int16_t first)
+{
+    return FastPathStorage.lines.draw(plot, table, first);
 }

@@ -5,7 +5,13 @@
 #include "document/document.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
+
+namespace gdi::raster {
+class ColumnStamp;
+}
 
 // Draws the line columns from `first` on into the pixels of DrawContext.hdc,
 // locking and unlocking the column blocks as the render driver does, and
@@ -19,3 +25,34 @@
 // seen at the first row of the batch's first column. A column whose shapes
 // would leave the 16-bit range is drawn with the calls.
 int16_t DrawLineColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table, int16_t first);
+
+// The work behind DrawLineColumnsIntoPixels and the storage it keeps from
+// one drawing to the next: the walked lines of a batch, the painters of the
+// bands of pixel columns, and the joints as stamps, one a thickness (there
+// are a few thicknesses at most). The render state holds the program's one
+// (FastPathStorage, render/render_state.h).
+class ThickLinePainter {
+public:
+    ThickLinePainter();
+    ~ThickLinePainter();
+    ThickLinePainter(ThickLinePainter&&) noexcept;
+    ThickLinePainter& operator=(ThickLinePainter&&) noexcept;
+
+    // As DrawLineColumnsIntoPixels.
+    int16_t draw(PlotLayout& plot, std::span<DataColumn> table, int16_t first);
+
+    struct WalkedLine;
+    // The joint of lines `thickness` thick as a stamp, or nullptr where the
+    // joints must be worked out where they are.
+    const gdi::raster::ColumnStamp* jointStamp(int16_t thickness);
+
+private:
+    struct JointStamps;
+    struct Painters;
+
+    int16_t drawBatch(PlotLayout& plot, std::span<DataColumn> table, int16_t first, int16_t end);
+
+    std::vector<WalkedLine> lines_;
+    std::unique_ptr<JointStamps> jointStamps_;
+    std::unique_ptr<Painters> painters_;
+};

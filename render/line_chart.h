@@ -37,6 +37,10 @@ void RenderLineColumn(PlotLayout& plot, const DataColumn& column, int16_t c);
 void DrawLineStyle(int16_t style, int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition position,
                    int16_t thickness);
 
+// Whether a column of `style` is drawn with the Simple Line routine: each
+// segment a joint and a thick segment, or a plain line when hair thin.
+bool DrawsAsSimpleLine(int16_t style);
+
 // The name of line style n, or nullptr outside the table.
 const char* LineStyleName(int16_t n);
 

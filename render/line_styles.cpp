@@ -153,13 +153,27 @@ const std::array<StyleEntry<LineRoutine>, kLineStyleCount> LineStyles{{
     {"Diamonds", DrawDiamonds},
 }};
 
+namespace {
+
+// The table row a column of `style` is drawn with. No caller may pass a
+// style beyond the table; should one slip through, it draws as a simple
+// line rather than call through a stray pointer.
+const StyleEntry<LineRoutine>& LineStyleRow(int16_t style)
+{
+    return LineStyles[static_cast<std::size_t>(style >= 0 && style < kLineStyleCount ? style : 0)];
+}
+
+}  // namespace
+
 void DrawLineStyle(int16_t style, int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition position,
                    int16_t thickness)
 {
-    // No caller may pass a style beyond the table; should one slip through,
-    // it draws as a simple line rather than call through a stray pointer.
-    const int16_t row = style >= 0 && style < kLineStyleCount ? style : 0;
-    LineStyles[static_cast<std::size_t>(row)].routine(x1, y1, x2, y2, position, thickness);
+    LineStyleRow(style).routine(x1, y1, x2, y2, position, thickness);
+}
+
+bool DrawsAsSimpleLine(int16_t style)
+{
+    return LineStyleRow(style).routine == DrawSimpleLine;
 }
 
 const char* LineStyleName(int16_t n)

@@ -11,6 +11,7 @@
 #include "render/point_chart.h"
 #include "render/point_markers.h"
 #include "render/poll_for_abort.h"
+#include "render/render_state.h"
 #include "render/value_mapping.h"
 
 #include <algorithm>
@@ -19,80 +20,49 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
 using gdi::raster::ColouredRun;
+
+// A band of pixel columns, painted by one thread: its own painter and its
+// own scratch runs.
+struct PointMarkerPainter::Band {
+    gdi::raster::Box area;
+    gdi::raster::BackToFrontRuns painter;
+    gdi::raster::ShapeRuns shapes;
+    std::vector<ColouredRun> stamp, inPlace;
+};
+
+namespace {
 
 bool IsPointColumn(const DataColumn& column)
 {
     return column.dataType == 0 && column.chartKind == ChartKind::Point;
 }
 
-enum class MarkerShape { Rectangle, Ellipse, Polygon };
-
-// One marker as its drawing call takes it: a box, or a polygon's points.
-struct MarkerCall {
-    MarkerShape shape = MarkerShape::Ellipse;
-    RECT box{};
-    std::array<POINT, 11> points{};
-    std::size_t pointCount = 0;
-
-    std::span<const POINT> outline() const { return std::span<const POINT>(points.data(), pointCount); }
-    // The place the shape is drawn from, and its form seen from there: two
-    // calls of the same form set the same runs moved by their places
-    // (where the runs are movable).
-    POINT anchor() const
-    {
-        if (shape == MarkerShape::Polygon) return points[0];
-        const gdi::raster::Box ordered = gdi::raster::OrderedBox(box.left, box.top, box.right, box.bottom);
-        return POINT{static_cast<int16_t>(ordered.left), static_cast<int16_t>(ordered.top)};
-    }
-    bool sameForm(const MarkerCall& other) const
-    {
-        if (shape != other.shape || pointCount != other.pointCount) return false;
-        if (shape != MarkerShape::Polygon) {
-            const auto size = [](const RECT& r) {
-                return std::pair{std::abs(r.right - r.left), std::abs(r.bottom - r.top)};
-            };
-            return size(box) == size(other.box);
-        }
-        const POINT a = anchor(), b = other.anchor();
-        for (std::size_t i = 0; i < pointCount; ++i)
-            if (points[i].x - a.x != other.points[i].x - b.x || points[i].y - a.y != other.points[i].y - b.y)
-                return false;
-        return true;
-    }
-};
-
-// The call the marker routine of `style` makes about (x, y), as the point
-// styles' table draws them (a style outside it as the first).
-MarkerCall MarkerAt(int16_t style, int16_t x, int16_t y, int16_t markerSize)
+// The place a marker call's shape is drawn from, and its form seen from
+// there: two calls of the same form set the same runs moved by their places
+// (where the runs are movable).
+POINT AnchorOf(const MarkerCall& call)
 {
-    MarkerCall call;
-    switch (style >= 0 && style < kPointStyleCount ? style : 0) {
-    case 1:
-        call.shape = MarkerShape::Rectangle;
-        call.box = MarkerBox(x, y, markerSize);
-        break;
-    case 2: {
-        call.shape = MarkerShape::Polygon;
-        const auto corners = TriangleCorners(x, y, markerSize);
-        std::copy(corners.begin(), corners.end(), call.points.begin());
-        call.pointCount = corners.size();
-        break;
+    if (call.shape == MarkerShape::Polygon) return call.points[0];
+    const RECT& box = call.box;
+    const gdi::raster::Box ordered = gdi::raster::OrderedBox(box.left, box.top, box.right, box.bottom);
+    return POINT{static_cast<int16_t>(ordered.left), static_cast<int16_t>(ordered.top)};
+}
+
+bool SameForm(const MarkerCall& one, const MarkerCall& other)
+{
+    if (one.shape != other.shape || one.pointCount != other.pointCount) return false;
+    if (one.shape != MarkerShape::Polygon) {
+        const auto size = [](const RECT& r) {
+            return std::pair{std::abs(r.right - r.left), std::abs(r.bottom - r.top)};
+        };
+        return size(one.box) == size(other.box);
     }
-    case 3: {
-        call.shape = MarkerShape::Polygon;
-        const auto outline = StarOutline(x, y, markerSize);
-        std::copy(outline.begin(), outline.end(), call.points.begin());
-        call.pointCount = outline.size();
-        break;
-    }
-    default:
-        call.shape = MarkerShape::Ellipse;
-        call.box = MarkerBox(x, y, markerSize);
-    }
-    return call;
+    const POINT a = AnchorOf(one), b = AnchorOf(other);
+    for (std::size_t i = 0; i < one.pointCount; ++i)
+        if (one.points[i].x - a.x != other.points[i].x - b.x || one.points[i].y - a.y != other.points[i].y - b.y)
+            return false;
+    return true;
 }
 
 // The runs the raster device sets for one marker call; whether they are
@@ -108,14 +78,7 @@ bool RunsOf(gdi::raster::ShapeRuns& shapes, const gdi::PaintState& state, const 
     return shapes.ellipse(state, call.box, firstRow, lastRow, runs);
 }
 
-// A band of pixel columns, painted by one thread: its own painter and its
-// own scratch runs.
-struct Band {
-    gdi::raster::Box area;
-    gdi::raster::BackToFrontRuns painter;
-    gdi::raster::ShapeRuns shapes;
-    std::vector<ColouredRun> stamp, inPlace;
-};
+using Band = PointMarkerPainter::Band;
 
 // The rows [first, last) of the column whose markers can reach the band's
 // pixel columns: all of them unless the markers' places step left to right
@@ -154,15 +117,15 @@ void PaintColumnUnder(const PlotLayout& plot, const DataColumn& column, int16_t 
     // The stamp: one marker's form worked out at its own place, used for
     // every marker of that form when movable.
     const auto markerAt = [&](int16_t r) {
-        return MarkerAt(column.style, PointRowX(plot, r), ValueToY(plot, column.values[r]), markerSize);
+        return PointStyleMarker(column.style, PointRowX(plot, r), ValueToY(plot, column.values[r]), markerSize);
     };
     const MarkerCall model = markerAt(static_cast<int16_t>(endRow - 1));
-    const POINT modelAnchor = model.anchor();
+    const POINT modelAnchor = AnchorOf(model);
     const bool movable = RunsOf(band.shapes, state, model, INT32_MIN, INT32_MAX, band.stamp);
     for (int16_t r = static_cast<int16_t>(endRow - 1); r >= firstRow; --r) {
         const MarkerCall call = markerAt(r);
-        if (movable && call.sameForm(model)) {
-            const POINT anchor = call.anchor();
+        if (movable && SameForm(call, model)) {
+            const POINT anchor = AnchorOf(call);
             const int dx = anchor.x - modelAnchor.x, dy = anchor.y - modelAnchor.y;
             for (auto run = band.stamp.rbegin(); run != band.stamp.rend(); ++run)
                 band.painter.paintUnder(run->y + dy, run->x0 + dx, run->x1 + dx, run->pixel);
@@ -177,7 +140,7 @@ void PaintColumnUnder(const PlotLayout& plot, const DataColumn& column, int16_t 
 // The locked columns' markers, last to first, in bands of pixel columns side
 // by side: each pixel still takes its writes in the calls' order.
 void PaintBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::span<const int16_t> columns,
-                      const gdi::DirectPixels& pixels)
+                      const gdi::DirectPixels& pixels, std::vector<Band>& bands)
 {
     constexpr int kNarrowestBand = 64;  // one word of a painter's cover
     // Threads only where there is more to paint than starting them costs.
@@ -185,7 +148,6 @@ void PaintBackToFront(const PlotLayout& plot, std::span<DataColumn> table, std::
     const int64_t markers = int64_t{plot.rowCount} * static_cast<int64_t>(columns.size());
     const std::vector<gdi::raster::Box> areas =
         PixelColumnBands(pixels.visible(), FastDrawingThreads(markers, kFewestMarkersAThread), kNarrowestBand);
-    static std::vector<Band> bands;  // keep their storage
     bands.resize(areas.size());
     for (std::size_t k = 0; k < areas.size(); ++k)
         bands[k].area = areas[k];
@@ -209,7 +171,17 @@ void LeaveStateOfLastMarker(const PlotLayout& plot, const DataColumn& column, in
 
 }  // namespace
 
+PointMarkerPainter::PointMarkerPainter() = default;
+PointMarkerPainter::~PointMarkerPainter() = default;
+PointMarkerPainter::PointMarkerPainter(PointMarkerPainter&&) noexcept = default;
+PointMarkerPainter& PointMarkerPainter::operator=(PointMarkerPainter&&) noexcept = default;
+
 int16_t DrawPointColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table, int16_t first)
+{
+    return FastPathStorage.points.draw(plot, table, first);
+}
+
+int16_t PointMarkerPainter::draw(PlotLayout& plot, std::span<DataColumn> table, int16_t first)
 {
     const int16_t end = static_cast<int16_t>(
         std::min<size_t>(static_cast<size_t>(std::max<int16_t>(plot.columnCount, 0)), table.size()));
@@ -239,7 +211,7 @@ int16_t DrawPointColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table
             locked.push_back(c);
     }
     if (!DrawContext.abortDrawing && !locked.empty()) {
-        PaintBackToFront(plot, table, locked, *pixels);
+        PaintBackToFront(plot, table, locked, *pixels, bands_);
         const int16_t last = locked.back();
         LeaveStateOfLastMarker(plot, table[static_cast<size_t>(last)], last);
     }

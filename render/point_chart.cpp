@@ -11,10 +11,10 @@
 #include <algorithm>
 
 const std::array<StyleEntry<MarkerRoutine>, kPointStyleCount> PointStyles{{
-    {"Circle", DrawCircleMarker},
-    {"Square", DrawSquareMarker},
-    {"Triangle", DrawTriangleMarker},
-    {"Star", DrawStarMarker},
+    {"Circle", CircleMarker},
+    {"Square", SquareMarker},
+    {"Triangle", TriangleMarker},
+    {"Star", StarMarker},
 }};
 
 namespace {
@@ -63,11 +63,16 @@ int16_t PointRowX(const PlotLayout& plot, int16_t r)
     return Low16(plot.left + int32_t{plot.width} * r / (plot.rowCount - 1));
 }
 
-void DrawPointStyle(int16_t style, int16_t x, int16_t y, int16_t markerSize)
+MarkerCall PointStyleMarker(int16_t style, int16_t x, int16_t y, int16_t markerSize)
 {
     // No dialog or load makes another style; it is drawn as the first.
     const size_t row = style >= 0 && style < kPointStyleCount ? static_cast<size_t>(style) : 0;
-    PointStyles[row].routine(x, y, markerSize);
+    return PointStyles[row].routine(x, y, markerSize);
+}
+
+void DrawPointStyle(int16_t style, int16_t x, int16_t y, int16_t markerSize)
+{
+    DrawMarkerCall(PointStyleMarker(style, x, y, markerSize));
 }
 
 const char* PointStyleName(int16_t n)

@@ -4,7 +4,9 @@
 #include "render/coordinates.h"
 #include "render/draw_context.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace {
 
@@ -40,24 +42,63 @@ std::array<POINT, 11> StarOutline(int16_t x, int16_t y, int16_t markerSize)
             Offset(x, y, -t, h),  Offset(x, y, -m, q),  Offset(x, y, -h, -q)};
 }
 
-void DrawCircleMarker(int16_t x, int16_t y, int16_t markerSize)
+namespace {
+
+MarkerCall BoxCall(MarkerShape shape, int16_t x, int16_t y, int16_t markerSize)
 {
-    const RECT box = MarkerBox(x, y, markerSize);
-    Ellipse(DrawContext.hdc, box.left, box.top, box.right, box.bottom);
+    MarkerCall call;
+    call.shape = shape;
+    call.box = MarkerBox(x, y, markerSize);
+    return call;
 }
 
-void DrawSquareMarker(int16_t x, int16_t y, int16_t markerSize)
+template <std::size_t N>
+MarkerCall PolygonCall(const std::array<POINT, N>& outline)
 {
-    const RECT box = MarkerBox(x, y, markerSize);
-    Rectangle(DrawContext.hdc, box.left, box.top, box.right, box.bottom);
+    static_assert(N <= std::tuple_size_v<decltype(MarkerCall::points)>);
+    MarkerCall call;
+    call.shape = MarkerShape::Polygon;
+    std::copy(outline.begin(), outline.end(), call.points.begin());
+    call.pointCount = N;
+    return call;
 }
 
+}  // namespace
+
+MarkerCall CircleMarker(int16_t x, int16_t y, int16_t markerSize)
+{
+    return BoxCall(MarkerShape::Ellipse, x, y, markerSize);
+}
+
+MarkerCall SquareMarker(int16_t x, int16_t y, int16_t markerSize)
+{
+    return BoxCall(MarkerShape::Rectangle, x, y, markerSize);
+}
+
+MarkerCall TriangleMarker(int16_t x, int16_t y, int16_t markerSize)
+{
+    return PolygonCall(TriangleCorners(x, y, markerSize));
+}
+
+MarkerCall StarMarker(int16_t x, int16_t y, int16_t markerSize)
+{
+    return PolygonCall(StarOutline(x, y, markerSize));
+}
+
+void DrawMarkerCall(const MarkerCall& call)
+{
+    const RECT& box = call.box;
+    switch (call.shape) {
+    case MarkerShape::Ellipse: Ellipse(DrawContext.hdc, box.left, box.top, box.right, box.bottom); return;
+    case MarkerShape::Rectangle: Rectangle(DrawContext.hdc, box.left, box.top, box.right, box.bottom); return;
+    case MarkerShape::Polygon: Polygon(DrawContext.hdc, call.outline()); return;
+    }
+}
+
+void DrawCircleMarker(int16_t x, int16_t y, int16_t markerSize) { DrawMarkerCall(CircleMarker(x, y, markerSize)); }
+void DrawSquareMarker(int16_t x, int16_t y, int16_t markerSize) { DrawMarkerCall(SquareMarker(x, y, markerSize)); }
 void DrawTriangleMarker(int16_t x, int16_t y, int16_t markerSize)
 {
-    Polygon(DrawContext.hdc, TriangleCorners(x, y, markerSize));
+    DrawMarkerCall(TriangleMarker(x, y, markerSize));
 }
-
-void DrawStarMarker(int16_t x, int16_t y, int16_t markerSize)
-{
-    Polygon(DrawContext.hdc, StarOutline(x, y, markerSize));
-}
+void DrawStarMarker(int16_t x, int16_t y, int16_t markerSize) { DrawMarkerCall(StarMarker(x, y, markerSize)); }

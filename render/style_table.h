@@ -12,7 +12,5 @@ struct StyleEntry {
     Routine routine;
 };
 
-// A point marker about (x, y), markerSize units across.
-using MarkerRoutine = void (*)(int16_t x, int16_t y, int16_t markerSize);
 // One bar between left and right, from top (the value) to bottom (the zero line).
 using BarRoutine = void (*)(int16_t left, int16_t top, int16_t right, int16_t bottom);

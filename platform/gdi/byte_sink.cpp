@@ -22,7 +22,7 @@ void FileSink::fail(std::error_code error)
 
 FileSink::~FileSink()
 {
-    if (descriptor_ >= 0) ::close(descriptor_);
+    if (owned_ && descriptor_ >= 0) ::close(descriptor_);
 }
 
 bool FileSink::write(std::string_view bytes)
@@ -43,6 +43,7 @@ bool FileSink::write(std::string_view bytes)
 bool FileSink::finish()
 {
     if (descriptor_ < 0) return false;
+    if (!owned_) return !failed_;
     if (!failed_ && ::fsync(descriptor_) != 0) fail(LastSystemError());
     if (::close(descriptor_) != 0 && !failed_) fail(LastSystemError());
     descriptor_ = -1;

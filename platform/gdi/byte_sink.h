@@ -34,9 +34,15 @@ private:
 };
 
 // A file created (or emptied) for writing; closed by finish() or at the end.
+// Or a descriptor someone else opened and closes (a replacement's temporary
+// file): written, never flushed or closed here.
 class FileSink final : public ByteSink {
 public:
     explicit FileSink(const char* path);
+    struct Borrowed {
+        int descriptor;
+    };
+    explicit FileSink(Borrowed file) : descriptor_(file.descriptor), owned_(false) {}
     ~FileSink() override;
     FileSink(const FileSink&) = delete;
     FileSink& operator=(const FileSink&) = delete;
@@ -51,6 +57,7 @@ private:
     void fail(std::error_code error);
 
     int descriptor_;
+    bool owned_ = true;
     bool failed_ = false;
     std::error_code error_;
 };

@@ -20,11 +20,15 @@
 // saying why).
 HDC CreateMetaFile(const char* fileName, std::error_code& error);
 HDC CreateMetaFile(const char* fileName);
+// The same into a file the caller opened for writing, positioned at its
+// start: the recording writes it through the descriptor, and the caller
+// flushes, closes and, when the recording fails, removes it.
+HDC CreateMetaFileOnDescriptor(int descriptor, std::error_code& error);
 // Ends the recording, deletes its device context and returns the recording;
 // nothing when it did not fit (512 MiB in memory, the format's 8 GiB in a
 // file) or, for a file, when a write failed: the partial file is then
-// removed. A file recording's handle reads the finished file (mapped, not
-// loaded): it plays back, dumps and saves like a memory recording, and the
+// removed. A file recording's handle reads the finished file (mapped when
+// first read, never loaded): it plays back, dumps and saves like a memory recording, and the
 // file must stay as it is until DeleteMetaFile, which leaves the file.
 // error says why there is no recording.
 HMETAFILE CloseMetaFile(HDC recordingDc, std::error_code& error);

@@ -16,6 +16,8 @@ public:
         case FileError::ChangedWhileRead: return "the file was replaced while it was read";
         case FileError::SameAsInput: return "is the data file itself; choose another output file";
         case FileError::SettingsLocked: return "another program holds the settings file's lock";
+        case FileError::NotText: return "not a text file";
+        case FileError::ForeignSharedLink: return "refusing to follow a link another user owns in a shared folder";
         }
         return "unknown file error";
     }

@@ -11,6 +11,8 @@ enum class FileError {
     ChangedWhileRead,     // the name led to another file on the second pass
     SameAsInput,          // the output would replace the file being read
     SettingsLocked,       // another process holds the settings file's lock
+    ForeignSharedLink,
+    NotText,              // holds control characters no text holds (a NUL): some other kind of file    // a link another user planted in a world-writable sticky folder
 };
 
 const std::error_category& FileErrorCategory();

@@ -11,7 +11,13 @@
 namespace {
 
 constexpr int kSlots = 8;
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};  // HUP: the terminal went away
+// Every signal whose default action ends the process and that a user, a
+// terminal, a shell's limits or a job runner may send: HUP (the terminal
+// went away), QUIT (Ctrl+\ on a terminal), the user signals and the alarm,
+// the file size and CPU limits (XFSZ, XCPU), and ABRT (an assertion).
+// SIGPIPE is ignored by the batch program, and SIGKILL cannot be caught:
+// stale files of a killed run are removed by whoever holds the folder next.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXFSZ, SIGXCPU, SIGABRT};
 
 struct Slot {
     char path[PATH_MAX];
@@ -21,11 +27,16 @@ struct Slot {
 Slot slots[kSlots];
 std::mutex slotsMutex;  // between threads; the handler only reads
 
-extern "C" void RemoveTemporaryFilesAndDie(int signal)
+void UnlinkActiveSlots()
 {
     for (Slot& slot : slots)
         if (slot.active)
             ::unlink(slot.path);
+}
+
+extern "C" void RemoveTemporaryFilesAndDie(int signal)
+{
+    UnlinkActiveSlots();
     // Blocked until the handler returns, then the default action ends the
     // process with this signal, as if no handler had run.
     std::signal(signal, SIG_DFL);
@@ -77,6 +88,8 @@ void ForgetTemporaryFile(int slot)
     std::lock_guard lock(slotsMutex);
     slots[slot].active = 0;
 }
+
+void RemoveTemporaryFilesNow() { UnlinkActiveSlots(); }
 
 InterruptsHeld::InterruptsHeld()
 {

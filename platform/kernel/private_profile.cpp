@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <pwd.h>
@@ -83,9 +84,17 @@ std::optional<Entry> EntryOf(std::string_view line)
     return Entry{Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))};
 }
 
-std::string_view WithoutLineBreak(std::string_view line)
+bool EndsInCarriageReturn(std::string_view line) { return !line.empty() && line.back() == '\r'; }
+
+// Text holds no control characters but the blanks, line ends and the
+// Ctrl+Z an old editor may leave at the end: a file with others (a NUL, an
+// escape) is some other kind of file put in the settings file's place.
+bool LooksLikeText(std::string_view text)
 {
-    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && !std::strchr("\t\n\v\f\r\x1a", c)) || byte == 0x7F;
+    });
 }
 
 // The whole file; a missing one is empty. Only a regular file is read.
@@ -119,6 +128,23 @@ std::error_code ReadWholeFile(const fs::path& path, std::string& text)
     return error;
 }
 
+// The temporary files of replacements in the folder that a run killed
+// before it could remove them left (SIGKILL, a power cut). Called with the
+// folder's settings lock held: every replacement there is made under it, so
+// a file of ours older than this moment belongs to no live writer.
+void RemoveStaleTemporaryFiles(const fs::path& folder)
+{
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        std::error_code ignored;
+        if (IsReplacementTemporaryName(entry.path().filename().native()) &&
+            entry.symlink_status(ignored).type() == fs::file_type::regular &&
+            entry.last_write_time(ignored) < now)
+            fs::remove(entry.path(), ignored);
+    }
+}
+
 }  // namespace
 
 PrivateProfileSnapshot PrivateProfileSnapshot::Read(std::string_view fileName)
@@ -131,16 +157,23 @@ PrivateProfileSnapshot PrivateProfileSnapshot::Read(std::string_view fileName)
     const ByteOrderMark mark = ByteOrderMarkOf(rest);
     if (!snapshot.error_ && mark == ByteOrderMark::Utf16)
         snapshot.error_ = FileError::Utf16Text;
+    if (!snapshot.error_ && !LooksLikeText(rest))
+        snapshot.error_ = FileError::NotText;
     if (snapshot.error_)
         return snapshot;
     snapshot.byteOrderMark_ = mark == ByteOrderMark::Utf8;
     if (snapshot.byteOrderMark_)
         rest.remove_prefix(kUtf8MarkSize);
+    // Lines keep a CR of their CR LF end (every reading of a line trims it),
+    // so that a line nothing changes is written back byte for byte.
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
-        snapshot.lines_.push_back(WithoutLineBreak(rest.substr(0, end)));
+        snapshot.lines_.push_back(rest.substr(0, end));
+        snapshot.lastLineUnended_ = end == std::string_view::npos;
+        snapshot.unendedLine_ = rest.data();
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
+    snapshot.lineEnd_ = !snapshot.lines_.empty() && EndsInCarriageReturn(snapshot.lines_.front()) ? "\r" : "";
     snapshot.text_ = std::move(text);
     return snapshot;
 }
@@ -177,20 +210,23 @@ bool PrivateProfileSnapshot::Set(std::string_view section, std::string_view key,
     for (std::string_view part : {section, key, value})
         if (part.find_first_of("\r\n") != std::string_view::npos)
             return false;
-    auto keep = [this](std::string line) {
-        added_.push_back(std::make_shared<const std::string>(std::move(line)));
+    // New lines end as the file's first line does (CR LF or LF).
+    auto keep = [this](std::string line, std::string_view end) {
+        added_.push_back(std::make_shared<const std::string>(std::move(line) + std::string(end)));
         return std::string_view(*added_.back());
     };
-    const std::string_view entry = keep(std::string{key} + "=" + std::string{value});
+    const std::string entryText = std::string{key} + "=" + std::string{value};
     if (std::optional<size_t> line = KeyLine(section, key)) {
-        lines_[*line] = entry;
+        // The replaced line keeps its own end.
+        lines_[*line] = keep(entryText, EndsInCarriageReturn(lines_[*line]) ? "\r" : "");
         return true;
     }
+    const std::string_view entry = keep(entryText, lineEnd_);
     std::optional<size_t> header = SectionLine(section);
     if (!header) {
         if (!lines_.empty() && !Trim(lines_.back()).empty())
-            lines_.emplace_back();
-        lines_.push_back(keep("[" + std::string{section} + "]"));
+            lines_.push_back(keep("", lineEnd_));
+        lines_.push_back(keep("[" + std::string{section} + "]", lineEnd_));
         lines_.push_back(entry);
         return true;
     }
@@ -206,8 +242,13 @@ bool PrivateProfileSnapshot::Set(std::string_view section, std::string_view key,
 std::string PrivateProfileSnapshot::Contents() const
 {
     std::string contents = byteOrderMark_ ? "\xEF\xBB\xBF" : "";  // as it was read
-    for (std::string_view line : lines_) {
-        contents += line;
+    // A last line that had no end keeps having none while it stays last,
+    // and gets the file's line end when lines come after it.
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const bool unended = lastLineUnended_ && lines_[i].data() == unendedLine_;
+        contents += lines_[i];
+        if (unended && i + 1 == lines_.size()) break;
+        if (unended) contents += lineEnd_;
         contents += '\n';
     }
     return contents;
@@ -251,6 +292,8 @@ std::error_code UpdatePrivateProfile(std::string_view fileName,
     }
     // The lock's name does not depend on which spelling of the file exists.
     const ProfileLock lock(folder / (std::string(fileName) + ".lock"), lockTimeout);
+    if (!lock.error())
+        RemoveStaleTemporaryFiles(folder);
     snapshot = PrivateProfileSnapshot::Read(fileName);
     if (lock.error())
         return lock.error();

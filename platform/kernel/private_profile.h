@@ -12,7 +12,10 @@
 // The file is read as it is kept: a leading UTF-8 byte-order mark is skipped
 // (and kept when the file is written again), CR LF line ends are read as line
 // ends, and the first of two sections of one name is the one that counts. A
-// file in UTF-16 is not read and never replaced.
+// file in UTF-16, or one holding control characters text does not hold (a
+// NUL), is not read and never replaced. A write keeps every line it does not
+// change byte for byte, CR LF ends included, and new lines end as the
+// file's first line does.
 
 #include "platform/kernel/profile_lock.h"
 
@@ -60,6 +63,9 @@ private:
     std::vector<std::shared_ptr<const std::string>> added_;
     std::vector<std::string_view> lines_;
     bool byteOrderMark_ = false;
+    bool lastLineUnended_ = false;  // the text ended without a line break
+    const char* unendedLine_ = nullptr;  // where that last line starts in the text
+    std::string lineEnd_;           // "\r" when the first line ends in CR LF: new lines do too
 };
 
 // A read-modify-write under the file's lock: reads the file, lets change()

@@ -241,4 +241,19 @@ TEST_F(BarStyle, AStyleOutsideTheTableDrawsAsSimpleBars)
         EXPECT_EQ(RecordStyle(style, 100, 50, 140, 200), "RECTANGLE 100 50 141 201\n") << style;
 }
 
+// The fast path paints exactly the bars DrawsAsSimpleBar names as one
+// Rectangle: the predicate must say so for just the styles and widths whose
+// calls are that Rectangle, the bar renderer's width rule included.
+TEST_F(BarStyle, TheSimpleBarsOfTheFastPathAreThoseTheTableDrawsAsOneRectangle)
+{
+    for (int16_t style = -1; style <= kBarStyleCount; ++style) {
+        for (int16_t width : {int16_t{1}, int16_t{4}, int16_t{5}, int16_t{40}}) {
+            const int16_t right = static_cast<int16_t>(100 + width);
+            const std::string calls = RecordStyle(BarStyleForWidth(style, width), 100, 50, right, 200);
+            const std::string rectangle = "RECTANGLE 100 50 " + std::to_string(right + 1) + " 201\n";
+            EXPECT_EQ(DrawsAsSimpleBar(style, width), calls == rectangle) << "style " << style << ", width " << width;
+        }
+    }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <csignal>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -300,6 +301,16 @@ TEST_F(WritePathsTest, TheSettingsFileKeepsItsModeAndItsLink)
              EXPECT_NE(ReadWholeFile(settings).find("ClipboardCopyBitmap=0"), std::string::npos);
              EXPECT_EQ(ModeOf(settings), 0644u);
          }},
+        {"a file of CR LF lines keeps them, and its last line without an end",
+         [&] { home.WriteSettings("; kept\r\n[Options]\r\nClipboardCopyBitmap=0\r\n\r\n[Other]\r\nx = 1 "); },
+         [&] {
+             const std::string text = ReadWholeFile(settings);
+             seeded(settings);
+             EXPECT_TRUE(text.starts_with("; kept\r\n[Options]\r\nClipboardCopyBitmap=0\r\n\r\n[Other]\r\nx = 1 "))
+                 << text;
+             EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r'))
+                 << "every line ends in CR LF";
+         }},
         {"a file behind a link stays behind it",
          [&] {
              fs::create_directories(home.settingsFolder());
@@ -326,9 +337,10 @@ TEST_F(WritePathsTest, TheSettingsFileKeepsItsModeAndItsLink)
     }
 }
 
-// SIGINT or SIGTERM while a large metafile is being recorded: the program
-// ends by that signal, its temporary file (tens of megabytes by then) is
-// gone and the old picture is still there.
+// Each signal that ends a process by default (those a user, a terminal, a
+// job runner or a limit sends), while a large metafile is being recorded:
+// the program ends by that signal, as if it had no handler, its temporary
+// file (tens of megabytes by then) is gone and the old picture is still there.
 TEST_F(WritePathsTest, AnInterruptedExportLeavesNoTemporaryFile)
 {
     std::string big;
@@ -338,8 +350,8 @@ TEST_F(WritePathsTest, AnInterruptedExportLeavesNoTemporaryFile)
         big += "\n";
     }
     const std::string input = files.Write("big.dat", big);
-    for (int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXFSZ, SIGXCPU, SIGABRT}) {
+        SCOPED_TRACE(strsignal(signal));
         TemporaryFolder folder;
         WriteFile(folder.path() / "chart.wmf", "old picture");
         const pid_t child = ::fork();
@@ -375,6 +387,7 @@ TEST_F(WritePathsTest, AnUnusableSettingsFileIsWarnedAboutOnceAndLeftAlone)
 {
     const fs::path folder = home.settingsFolder();
     const std::string utf16("\xFF\xFE[\0S\0]\0", 8);
+    const std::string binary("\x7F" "ELF\x02\x01\x01\0\0\0[Options]\n", 20);
     struct Case {
         const char* what;
         std::function<void()> make;
@@ -392,6 +405,8 @@ TEST_F(WritePathsTest, AnUnusableSettingsFileIsWarnedAboutOnceAndLeftAlone)
          "VANTREL.INI: Is a directory", [&] { EXPECT_TRUE(fs::is_empty(folder / "VANTREL.INI")); }},
         {"the settings file is UTF-16 text", [&] { home.WriteSettings(utf16); }, "UTF-16",
          [&] { EXPECT_EQ(home.ReadSettings(), utf16); }},
+        {"the settings file is not text", [&] { home.WriteSettings(binary); }, "VANTREL.INI: not a text file",
+         [&] { EXPECT_EQ(home.ReadSettings(), binary); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -406,6 +421,207 @@ TEST_F(WritePathsTest, AnUnusableSettingsFileIsWarnedAboutOnceAndLeftAlone)
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one warning";
         ExpectPicture(out, "png");
         c.check();
+    }
+}
+
+
+// The data file is never the output, however either is named: the data
+// read from standard input, and the PDF printer's port.
+TEST_F(WritePathsTest, TheDataFileIsNeverOverwritten)
+{
+    const std::string contents = ReadWholeFile(data);
+    const fs::path link = files.path() / "link.png";
+    fs::create_symlink(data, link);
+    const std::string refusal = ": is the data file itself; choose another output file\n";
+    struct Case {
+        const char* what;
+        std::string arguments;
+        bool dataOnStandardInput;
+        std::string port;  // the PDF printer's, for --print
+        std::string err;
+    };
+    const Case cases[] = {
+        {"OUT is the file on standard input", "--export " + data + " --format png -", true, "",
+         "vantrel: " + data + refusal},
+        {"OUT leads to the file on standard input", "--export " + link.string() + " -", true, "",
+         "vantrel: " + link.string() + refusal},
+        {"the printer's port is the data file", "--print " + data, false, data,
+         "vantrel: Failed to setup printer: " + data + refusal},
+        {"the printer's port is the file on standard input", "--print -", true, data,
+         "vantrel: Failed to setup printer: " + data + refusal},
+    };
+    ::setenv("PAPERSIZE", "a4", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.port.empty()) home.WriteSettings("[windows]\ndevice=Paper,PDF," + c.port + "\n", "win.ini");
+        // Standard input redirected from the file itself, as a shell gives it.
+        const std::string arguments = c.arguments + (c.dataOnStandardInput ? " <" + data : "");
+        const Outcome run = Vantrel(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(ReadWholeFile(data), contents);
+        EXPECT_EQ(Leftovers(files.path()), std::vector<std::string>{});
+    }
+    ::unsetenv("PAPERSIZE");
+}
+
+// The names of standard output itself are standard output: written in
+// place, into a pipe as into a file opened for appending.
+TEST_F(WritePathsTest, TheNamesOfStandardOutputWriteStandardOutput)
+{
+    const std::string png = ReadWholeFile([&] {
+        const fs::path out = files.path() / "reference.png";
+        EXPECT_EQ(Vantrel("--export " + out.string() + " " + data).status, 0);
+        return out;
+    }());
+    for (const std::string name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        SCOPED_TRACE(name);
+        const fs::path piped = files.path() / "piped.png";
+        const fs::path log = files.path() / "log";
+        WriteFile(log, "earlier lines\n");
+        const std::string command = std::string(VANTREL_EXECUTABLE) + " --export " + name + " --format png " + data;
+        EXPECT_EQ(std::system((command + " | cat >" + piped.string()).c_str()), 0);
+        EXPECT_EQ(std::system((command + " >>" + log.string()).c_str()), 0);
+        EXPECT_EQ(ReadWholeFile(piped), png);
+        EXPECT_EQ(ReadWholeFile(log), "earlier lines\n" + png);
+    }
+}
+
+// Files and links of other users, made as root with lchown; the program run
+// as another user through setpriv. The users are bare numeric ids: nothing
+// is added to the machine's list of accounts.
+constexpr uid_t kCaller = 4242;    // the user who runs the program, when not root
+constexpr uid_t kStranger = 4243;  // someone else on the machine
+
+bool RunningAsRoot() { return ::geteuid() == 0; }
+
+void Own(const fs::path& path, uid_t user) { ASSERT_EQ(::lchown(path.c_str(), user, user), 0) << path; }
+
+uid_t OwnerOf(const fs::path& path)
+{
+    struct stat status {};
+    ::lstat(path.c_str(), &status);
+    return status.st_uid;
+}
+
+// The words before the program that run it as `user`, with its own
+// settings folder.
+std::string AsUser(uid_t user, const fs::path& configHome)
+{
+    return "XDG_CONFIG_HOME=" + configHome.string() + " setpriv --reuid=" + std::to_string(user) +
+           " --regid=" + std::to_string(user) + " --clear-groups";
+}
+
+// A link another user planted in a world-writable sticky folder (/tmp, a
+// shared drop folder) is not followed, for any picture and for the PDF
+// printer's port: the file it points at stays as it was. A link of the
+// caller's own, or of the folder's owner, is followed as before; so is any
+// link in a folder that is not sticky.
+TEST_F(WritePathsTest, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed)
+{
+    if (!RunningAsRoot()) GTEST_SKIP() << "run as root to make the files of a second user";
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"a stranger's link in a sticky shared folder", 01777, 0, kStranger, false},
+        {"a stranger's link in another stranger's sticky shared folder", 01777, kCaller, kStranger, false},
+        {"the caller's own link", 01777, kStranger, 0, true},
+        {"the folder owner's link", 01777, kStranger, kStranger, true},
+        {"a stranger's link in a shared folder that is not sticky", 0777, 0, kStranger, true},
+    };
+    const std::string refusal = ": refusing to follow a link another user owns in a shared folder\n";
+    ::setenv("PAPERSIZE", "a4", 1);
+    for (const std::string format : {"png", "wmf", "svg", "pdf", "print"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(format + ": " + c.what);
+            TemporaryFolder folder;
+            const fs::path shared = folder.path() / "pub";
+            fs::create_directories(shared);
+            SetMode(shared, c.folderMode);
+            Own(shared, c.folderOwner);
+            const fs::path victim = folder.Write("victim", "precious");
+            const fs::path out = shared / (format == "print" ? "chart.pdf" : "chart." + format);
+            fs::create_symlink(victim, out);
+            Own(out, c.linkOwner);
+            Outcome run;
+            if (format == "print") {
+                home.WriteSettings("[windows]\ndevice=Paper,PDF," + out.string() + "\n", "win.ini");
+                run = Vantrel("--print " + data);
+            } else {
+                run = Vantrel("--export " + out.string() + " --size 120x90 " + data);
+            }
+            EXPECT_TRUE(IsLink(out));
+            EXPECT_EQ(Leftovers(folder.path()), std::vector<std::string>{});
+            if (c.followed) {
+                EXPECT_EQ(run.status, 0) << run.err;
+                ExpectPicture(victim, format == "print" ? "pdf" : format);
+                continue;
+            }
+            EXPECT_EQ(run.status, 1);
+            const std::string prefix = format == "print" ? "vantrel: Failed to setup printer: " : "vantrel: ";
+            EXPECT_EQ(run.err, prefix + out.string() + refusal);
+            EXPECT_EQ(ReadWholeFile(victim), "precious");
+        }
+    }
+    ::unsetenv("PAPERSIZE");
+}
+
+// Replacing a file needs the right to write it, as cp decides: a file of
+// one's own made read-only, or another user's file in one's own folder, is
+// refused and kept. Root may write any file, and the replacement keeps the
+// owner, group and mode, so its owner can still read it.
+TEST_F(WritePathsTest, AFileIsReplacedOnlyWhenTheCallerMayWriteIt)
+{
+    if (!RunningAsRoot()) GTEST_SKIP() << "run as root to run the program as a second user";
+    struct Case {
+        const char* what;
+        uid_t caller;
+        uid_t fileOwner;
+        mode_t fileMode;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"the caller's own 0444 file", kCaller, kCaller, 0444, false},
+        {"another user's 0444 file in the caller's folder", kCaller, kStranger, 0444, false},
+        {"another user's 0644 file in the caller's folder", kCaller, kStranger, 0644, false},
+        {"the caller's own 0644 file", kCaller, kCaller, 0644, true},
+        {"root onto another user's 0600 file", 0, kStranger, 0600, true},
+        {"root onto a 0444 file", 0, kStranger, 0444, true},
+    };
+    for (const std::string format : {"png", "wmf", "svg", "pdf"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(format + ": " + c.what);
+            TemporaryFolder folder;
+            SetMode(folder.path(), 0755);
+            const fs::path own = folder.path() / "own";
+            fs::create_directories(own / "config");
+            Own(own, c.caller);
+            Own(own / "config", c.caller);
+            const fs::path input = folder.Write("data.dat", "1 2 3\n4 5 6\n");
+            SetMode(input, 0644);
+            const fs::path out = own / ("chart." + format);
+            WriteFile(out, "old");
+            Own(out, c.fileOwner);
+            SetMode(out, c.fileMode);
+            const std::string user = c.caller == 0 ? "" : AsUser(c.caller, own / "config");
+            const Outcome run = Vantrel("--export " + out.string() + " --size 120x90 " + input.string(), "", user);
+            EXPECT_EQ(OwnerOf(out), c.fileOwner);
+            EXPECT_EQ(ModeOf(out), c.fileMode);
+            EXPECT_EQ(Leftovers(folder.path()), std::vector<std::string>{});
+            if (c.replaced) {
+                EXPECT_EQ(run.status, 0) << run.err;
+                ExpectPicture(out, format);
+            } else {
+                EXPECT_EQ(run.status, 1);
+                EXPECT_EQ(run.err, "vantrel: " + out.string() + ": " + std::strerror(EACCES) + "\n");
+                EXPECT_EQ(ReadWholeFile(out), "old");
+            }
+        }
     }
 }
 

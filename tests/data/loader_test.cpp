@@ -1,6 +1,7 @@
 #include "data/loader.h"
 
 #include "platform/kernel/file_errors.h"
+#include "tests/support/layer_state.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>

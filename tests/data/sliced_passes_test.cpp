@@ -5,8 +5,10 @@
 // same to the bit.
 
 #include "data/loader.h"
+#include "data/data_state.h"
 #include "data/sliced_passes.h"
 
+#include "tests/support/layer_state.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +81,7 @@ protected:
     void SetUp() override { ResetProgramState(); }
     void TearDown() override
     {
-        LoaderThreads = LoaderThreading{};
+        ResetDataState();
         ResetProgramState();
     }
 

@@ -1,5 +1,6 @@
 #include "platform/kernel/global_memory.h"
 
+#include "tests/support/layer_state.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>

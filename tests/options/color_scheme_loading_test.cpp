@@ -1,6 +1,7 @@
 #include "document/color_schemes.h"
 
 #include "platform/kernel/private_profile.h"
+#include "tests/support/layer_state.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 
 #include "platform/kernel/private_profile.h"
 #include "tests/support/outside_programs.h"
+#include "tests/support/layer_state.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>

@@ -41,6 +41,24 @@ TEST_F(LineStyleTable, AStyleOutsideTheTableDrawsAsASimpleLine)
         EXPECT_EQ(segment(style), simple) << style;
 }
 
+// The fast path paints the lines DrawsAsSimpleLine names as joints and
+// thick segments: the predicate must hold for just the styles that draw a
+// segment (first, middle and last, tapered rows included) as Simple Line does.
+TEST_F(LineStyleTable, TheSimpleLinesOfTheFastPathAreThoseTheTableDrawsAsSimpleLine)
+{
+    DrawContext.seriesRowCount = 10;
+    DrawContext.currentRow = 5;
+    const auto calls = [](int16_t style) {
+        std::string all;
+        for (SegmentPosition position : {FirstSegment, MiddleSegment, LastSegment})
+            all += Recorded([&] { DrawLineStyle(style, 20, 260, 120, 310, position, 8); });
+        return all;
+    };
+    const std::string simple = calls(0);
+    for (int16_t style = -1; style <= kLineStyleCount; ++style)
+        EXPECT_EQ(DrawsAsSimpleLine(style), calls(style) == simple) << style;
+}
+
 TEST_F(LineStyleTable, JointIsACircleOfTheDiameterAboutItsPoint)
 {
     EXPECT_EQ(Recorded([] {

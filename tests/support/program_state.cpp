@@ -11,14 +11,6 @@
 
 namespace fs = std::filesystem;
 
-void ResetProgramState()
-{
-    ResetGlobalMemoryHooks();
-    ResetDocument();
-    ResetSchemeTable();
-    currentKind = ChartKind::Bar;  // start-up sets it before the window exists
-}
-
 TemporaryFolder::TemporaryFolder()
 {
     std::string pattern = (fs::temp_directory_path() / "vantrel-test-XXXXXX").string();

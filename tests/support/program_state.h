@@ -1,16 +1,12 @@
 #pragma once
-// Test support: program-start state for the globals, and temporary files and
-// settings folders that clean up after themselves.
+// Test support: temporary files and settings folders that clean up after
+// themselves, and the machine's printers hidden. The program-start state of
+// the globals is in tests/support/layer_state.h.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 #include <string_view>
-
-// Frees every column block and puts the document, the scheme table and the
-// memory test hooks back as they are when the program starts. A test of the
-// layers above composes their resets with it (tests/support/layer_state.h).
-void ResetProgramState();
 
 // A fresh folder, removed with everything in it when the object goes.
 class TemporaryFolder {

@@ -2,7 +2,9 @@
 // recording of any size needs no more memory than the recorder's buffer.
 // The placeable header and the standard header are written as zeros first
 // and put in place when the recording ends; the finished file is mapped for
-// playback.
+// playback when it is first played. The sink writes either a file it opened
+// by name, or a descriptor someone else opened (a replacement's temporary
+// file), which it neither closes nor removes.
 
 #include <cerrno>
 
@@ -42,7 +44,8 @@ std::error_code WriteAll(int fd, std::span<const uint16_t> words, off_t offset =
 
 class FileSink final : public RecordingSink {
 public:
-    FileSink(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd)
+    // An empty path: fd is borrowed.
+    FileSink(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd), owned_(!path_.empty())
     {
         const std::array<uint16_t, wmf::kPlaceableHeaderWords> placeholder{};
         error_ = WriteAll(fd_, placeholder);
@@ -74,15 +77,16 @@ public:
         const auto placeable = wmf::PlaceableHeader(windowExt.value_or(POINT{0, 0}), kFileUnitsPerInch);
         if (!error_) error_ = WriteAll(fd_, placeable, 0);
         if (!error_) error_ = WriteAll(fd_, header, static_cast<off_t>(placeable.size() * 2));
+        std::shared_ptr<const wmf::MappedWords> mapped;
+        if (!error_) mapped = wmf::MappedWords::Open(fd_, wmf::kPlaceableHeaderWords);
         // close() is where a network or quota file system may report a
-        // failed write.
+        // failed write (a borrowed file's owner closes it and finds out).
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0 && !error_) error_ = LastSystemError();
-        std::shared_ptr<const wmf::MappedWords> mapped;
-        if (!error_) mapped = wmf::MappedWords::Map(path_, wmf::kPlaceableHeaderWords);
-        if (!mapped) {
+        if (owned_ && ::close(fd) != 0 && !error_) error_ = LastSystemError();
+        if (error_ || !mapped) {
             if (!error_) error_ = InputOutputError();
+            mapped.reset();
             Remove();
             return std::nullopt;
         }
@@ -92,19 +96,21 @@ public:
 private:
     void Discard()
     {
-        ::close(fd_);
+        if (owned_) ::close(fd_);
         fd_ = -1;
         Remove();
     }
 
     void Remove()
     {
+        if (!owned_) return;
         std::error_code ignored;
         std::filesystem::remove(path_, ignored);
     }
 
     std::filesystem::path path_;
     int fd_;
+    bool owned_;
     std::error_code error_;
 };
 
@@ -120,7 +126,7 @@ std::unique_ptr<RecordingSink> FileRecordingSink(const std::filesystem::path& pa
         return nullptr;
     }
     error.clear();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);  // read back by playback
     if (fd < 0) {
         error = LastSystemError();
         return nullptr;
@@ -129,6 +135,21 @@ std::unique_ptr<RecordingSink> FileRecordingSink(const std::filesystem::path& pa
     if (!sink->opened()) {
         error = sink->error();
         return nullptr;  // its destructor removes the file
+    }
+    return sink;
+}
+
+std::unique_ptr<RecordingSink> DescriptorRecordingSink(int descriptor, std::error_code& error)
+{
+    error.clear();
+    if (descriptor < 0) {
+        error = std::error_code(EBADF, std::system_category());
+        return nullptr;
+    }
+    auto sink = std::make_unique<FileSink>(std::filesystem::path(), descriptor);
+    if (!sink->opened()) {
+        error = sink->error();
+        return nullptr;
     }
     return sink;
 }

@@ -12,29 +12,34 @@ namespace gdi::wmf {
 // The file holds little-endian words, which the mapping shows as they are.
 static_assert(std::endian::native == std::endian::little, "file recordings map little-endian words");
 
-std::unique_ptr<MappedWords> MappedWords::Map(const std::filesystem::path& path, std::size_t skipWords)
+std::unique_ptr<MappedWords> MappedWords::Open(int descriptor, std::size_t skipWords)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
     struct stat status {};
-    const bool sized = ::fstat(fd, &status) == 0 && status.st_size > 0;
-    const auto length = sized ? static_cast<std::size_t>(status.st_size) : 0;
-    void* address = sized ? ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
-    ::close(fd);  // the mapping keeps the file open
-    if (address == MAP_FAILED) return nullptr;
-    const std::size_t wordCount = length / 2;
-    if (wordCount < skipWords) {
-        ::munmap(address, length);
-        return nullptr;
-    }
-    ::madvise(address, length, MADV_SEQUENTIAL);  // playback reads front to back
-    const std::span<const uint16_t> all(static_cast<const uint16_t*>(address), wordCount);
-    return std::make_unique<MappedWords>(address, length, all.subspan(skipWords));
+    if (::fstat(descriptor, &status) != 0 || status.st_size <= 0) return nullptr;
+    const auto length = static_cast<std::size_t>(status.st_size);
+    if (length / 2 < skipWords) return nullptr;
+    const int own = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) return nullptr;
+    return std::make_unique<MappedWords>(own, length, skipWords);
+}
+
+std::span<const uint16_t> MappedWords::words() const
+{
+    std::call_once(mapped_, [this] {
+        void* address = ::mmap(nullptr, length_, PROT_READ, MAP_SHARED, descriptor_, 0);
+        if (address == MAP_FAILED) return;
+        ::madvise(address, length_, MADV_SEQUENTIAL);  // playback reads front to back
+        address_ = address;
+        const std::span<const uint16_t> all(static_cast<const uint16_t*>(address), length_ / 2);
+        words_ = all.subspan(skipWords_);
+    });
+    return words_;
 }
 
 MappedWords::~MappedWords()
 {
-    ::munmap(address_, length_);
+    if (address_) ::munmap(address_, length_);
+    ::close(descriptor_);
 }
 
 }  // namespace gdi::wmf

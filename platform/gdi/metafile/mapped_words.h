@@ -1,36 +1,42 @@
 #pragma once
-// A finished file recording, mapped read-only so that it plays back, dumps
-// and copies like a memory recording without being read into memory. The
-// file must not be shortened while a recording maps it.
+// A finished file recording, mapped read-only when it is first read, so that
+// it plays back, dumps and copies like a memory recording without being read
+// into memory, and costs nothing when it is never read (an export only
+// writes it). The file must not be shortened while a recording maps it.
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <span>
 
 namespace gdi::wmf {
 
 class MappedWords {
 public:
-    // The standard words of the file that follow `skipWords` words (the
-    // placeable header); nothing when the file cannot be mapped.
-    static std::unique_ptr<MappedWords> Map(const std::filesystem::path& path, std::size_t skipWords);
-    // Takes over a mapping that Map made.
-    MappedWords(void* address, std::size_t length, std::span<const uint16_t> words)
-        : address_(address), length_(length), words_(words)
+    // The standard words of the open file that follow `skipWords` words (the
+    // placeable header); nothing when the file is shorter. The descriptor
+    // is duplicated: the caller keeps and closes its own.
+    static std::unique_ptr<MappedWords> Open(int descriptor, std::size_t skipWords);
+    MappedWords(int descriptor, std::size_t length, std::size_t skipWords)
+        : descriptor_(descriptor), length_(length), skipWords_(skipWords)
     {
     }
     ~MappedWords();
     MappedWords(const MappedWords&) = delete;
     MappedWords& operator=(const MappedWords&) = delete;
 
-    std::span<const uint16_t> words() const { return words_; }
+    // Empty when the file cannot be mapped (too large for the address space
+    // left to the process).
+    std::span<const uint16_t> words() const;
 
 private:
-    void* address_;
+    int descriptor_;
     std::size_t length_;
-    std::span<const uint16_t> words_;
+    std::size_t skipWords_;
+    mutable std::once_flag mapped_;
+    mutable void* address_ = nullptr;
+    mutable std::span<const uint16_t> words_;
 };
 
 }  // namespace gdi::wmf

@@ -55,6 +55,13 @@ HDC CreateMetaFile(const char* fileName, std::error_code& error)
     return gdi::AddDeviceContext(gdi::DeviceKind::Recording, std::make_unique<gdi::MetafileRecorder>(std::move(sink)));
 }
 
+HDC CreateMetaFileOnDescriptor(int descriptor, std::error_code& error)
+{
+    std::unique_ptr<gdi::RecordingSink> sink = gdi::DescriptorRecordingSink(descriptor, error);
+    if (!sink) return HDC{};
+    return gdi::AddDeviceContext(gdi::DeviceKind::Recording, std::make_unique<gdi::MetafileRecorder>(std::move(sink)));
+}
+
 HDC CreateMetaFile(const char* fileName)
 {
     std::error_code ignored;

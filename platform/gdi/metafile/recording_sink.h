@@ -42,6 +42,9 @@ std::unique_ptr<RecordingSink> MemoryRecordingSink();
 // created or is not a regular file, error then saying why. A sink that is
 // destroyed unfinished, or whose writes failed, removes its file.
 std::unique_ptr<RecordingSink> FileRecordingSink(const std::filesystem::path& path, std::error_code& error);
+// The same into a file the caller opened for writing (positioned at its
+// start), and flushes, closes and removes: the sink only writes it.
+std::unique_ptr<RecordingSink> DescriptorRecordingSink(int descriptor, std::error_code& error);
 
 // The in-memory limit: 256 Mi words (512 MiB). The largest chart goes to a
 // file instead.

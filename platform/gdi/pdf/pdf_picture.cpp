@@ -18,16 +18,21 @@ namespace {
 constexpr int kUnitsPerInch = 96;
 
 // The file, the writer on it and the painter on the writer, ended in that
-// order's reverse.
+// order's reverse. The file is one opened by name here, or a descriptor
+// someone else opened and closes (descriptor_ >= 0).
 class PdfFile final : public gdi::PaintTarget {
 public:
     explicit PdfFile(const char* path) : file_(QFile::decodeName(path)), writer_(&file_) {}
+    explicit PdfFile(int descriptor) : writer_(&file_), descriptor_(descriptor) {}
 
     // False, and error() saying why, when the file cannot be created.
     bool begin(int16_t width, int16_t height, std::string_view title)
     {
         errno = 0;
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const bool opened = descriptor_ >= 0
+                                ? file_.open(descriptor_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
+                                : file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (!opened) {
             error_ = LastSystemError();
             return false;
         }
@@ -63,10 +68,32 @@ private:
     QFile file_;
     QPdfWriter writer_;
     QPainter painter_;
+    int descriptor_ = -1;
     std::error_code error_;
 };
 
+HDC StartPdf(std::unique_ptr<PdfFile> file, int16_t width, int16_t height, std::string_view title,
+             std::error_code& error)
+{
+    if (!file->begin(width, height, title)) {
+        error = file->error();
+        return HDC{};
+    }
+    return gdi::AddDeviceContext(gdi::DeviceKind::Pdf, std::make_unique<gdi::VectorDevice>(std::move(file)));
+}
+
 }  // namespace
+
+HDC CreatePdfDescriptorDC(int descriptor, int16_t width, int16_t height, std::string_view title,
+                          std::error_code& error)
+{
+    error.clear();
+    if (descriptor < 0 || width <= 0 || height <= 0) {
+        error = std::error_code(descriptor < 0 ? EBADF : EINVAL, std::system_category());
+        return HDC{};
+    }
+    return StartPdf(std::make_unique<PdfFile>(descriptor), width, height, title, error);
+}
 
 HDC CreatePdfFileDC(const char* path, int16_t width, int16_t height, std::string_view title, std::error_code& error)
 {

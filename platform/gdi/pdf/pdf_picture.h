@@ -12,6 +12,10 @@
 // created.
 HDC CreatePdfFileDC(const char* path, int16_t width, int16_t height, std::string_view title, std::error_code& error);
 HDC CreatePdfFileDC(const char* path, int16_t width, int16_t height, std::string_view title);
+// The same into a file the caller opened for writing, positioned at its
+// start, and closes: the page is written and flushed through the descriptor.
+HDC CreatePdfDescriptorDC(int descriptor, int16_t width, int16_t height, std::string_view title,
+                          std::error_code& error);
 // Ends the page and the file and deletes the context; false, and error
 // saying why, when writing failed or dc is no PDF context.
 bool ClosePdfDC(HDC dc, std::error_code& error);
