@@ -1,10 +1,10 @@
 #include "app/chart_pictures.h"
 
+#include "chart/render_chart.h"
 #include "document/document.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 
 ChartBitmap::ChartBitmap(HDC reference, const RECT& client)
 {

@@ -2,6 +2,7 @@
 
 #include "app/command_ids.h"
 #include "app/commands.h"
+#include "chart/render_chart.h"
 #include "document/document.h"
 #include "app/about_window.h"
 #include "app/empty_state.h"
@@ -24,7 +25,6 @@
 #include "platform/user/window.h"
 #include "render/draw_context.h"
 #include "render/poll_for_abort.h"
-#include "render/render_chart.h"
 #include "resources/menus.h"
 
 namespace {

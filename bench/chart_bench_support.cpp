@@ -1,6 +1,7 @@
 #include "bench/chart_bench_support.h"
 
 #include "app/chart_pictures.h"
+#include "chart/render_chart.h"
 #include "document/document.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
@@ -8,7 +9,6 @@
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/qt_bridge.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -5,6 +5,7 @@
 // whose recording is far too big for memory); and the PNG encoding of those
 // bitmaps, with the encoder's size beside zlib's for the same picture.
 
+#include "chart/render_chart.h"
 #include "document/document.h"
 #include "bench/bench_folder.h"
 #include "bench/chart_bench_support.h"
@@ -15,7 +16,6 @@
 #include "platform/gdi/png/png_encoder.h"
 #include "platform/gdi/qt_bridge.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 #include "tests/support/zlib_png_reference.h"
 
 #include <QImage>

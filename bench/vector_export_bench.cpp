@@ -8,13 +8,13 @@
 #include "app/startup.h"
 #include "bench/bench_documents.h"
 #include "bench/bench_folder.h"
+#include "chart/render_chart.h"
 #include "data/loader.h"
 #include "document/document.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/qt_bridge.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,6 +2,7 @@
 
 #include "app/chart_pictures.h"
 #include "bars/bar_chart.h"
+#include "chart/render_chart.h"
 #include "cli/batch_document.h"
 #include "cli/export_options.h"
 #include "cli/picture_writing.h"
@@ -10,12 +11,10 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/picture_files.h"
-#include "platform/gdi/svg/svg_picture.h"
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/file_errors.h"
 #include "platform/kernel/file_identity.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 #include "render/line_chart.h"
 #include "render/point_chart.h"
 

@@ -2,7 +2,7 @@
 
 #include "cli/batch_document.h"
 #include "document/column_blocks.h"
-#include "platform/gdi/printer/printer_error.h"
+#include "platform/gdi/printer.h"
 #include "print/print_job.h"
 #include "print/print_messages.h"
 

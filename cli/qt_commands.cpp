@@ -6,7 +6,7 @@
 #include "cli/export_command.h"
 #include "cli/picture_writing.h"
 #include "cli/print_command.h"
-#include "platform/gdi/pdf/pdf_picture.h"
+#include "platform/gdi/picture_files.h"
 #include "platform/user/batch_application.h"
 
 namespace {

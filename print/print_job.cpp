@@ -1,15 +1,14 @@
 #include "print/print_job.h"
 
+#include "chart/render_chart.h"
 #include "document/document.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer.h"
-#include "platform/gdi/printer/printer_error.h"
 #include "platform/kernel/profile.h"
 #include "print/print_messages.h"
 #include "print/print_page_layout.h"
 #include "print/printer_entry.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 
 #include <array>
 #include <cinttypes>

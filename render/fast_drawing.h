@@ -2,7 +2,7 @@
 // The fast paths into pixels share these rules; their switches
 // (FastDrawing) are in render/render_state.h.
 
-#include "platform/gdi/raster/span_rasterizer.h"
+#include "platform/gdi/direct_drawing.h"
 #include "render/render_state.h"
 
 #include <cstdint>

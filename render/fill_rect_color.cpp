@@ -1,8 +1,7 @@
 #include "render/fill_rect_color.h"
 
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/raster/direct_pixels.h"
-#include "platform/gdi/raster/pixel_plane.h"
+#include "platform/gdi/direct_drawing.h"
 #include "render/draw_context.h"
 #include "render/fast_drawing.h"
 

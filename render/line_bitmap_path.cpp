@@ -2,9 +2,7 @@
 
 #include "document/color_schemes.h"
 #include "document/column_blocks.h"
-#include "platform/gdi/raster/back_to_front_columns.h"
-#include "platform/gdi/raster/column_stamp.h"
-#include "platform/gdi/raster/direct_pixels.h"
+#include "platform/gdi/direct_drawing.h"
 #include "platform/kernel/parallel_work.h"
 #include "render/draw_context.h"
 #include "render/fast_drawing.h"

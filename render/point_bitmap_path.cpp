@@ -2,9 +2,7 @@
 
 #include "document/color_schemes.h"
 #include "document/column_blocks.h"
-#include "platform/gdi/raster/back_to_front_runs.h"
-#include "platform/gdi/raster/direct_pixels.h"
-#include "platform/gdi/raster/shape_runs.h"
+#include "platform/gdi/direct_drawing.h"
 #include "platform/kernel/parallel_work.h"
 #include "render/draw_context.h"
 #include "render/fast_drawing.h"

@@ -4,6 +4,10 @@
 // behind.
 
 #include "platform/gdi/gdi_types.h"
+// The vector pictures: SVG (no Qt), and PDF (vantrel_gdi_qt: only programs
+// that link Qt may call it).
+#include "platform/gdi/pdf/pdf_picture.h"
+#include "platform/gdi/svg/svg_picture.h"
 
 #include <filesystem>
 #include <string>

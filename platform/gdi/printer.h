@@ -19,6 +19,8 @@
 #include <string_view>
 
 #include "platform/gdi/gdi_types.h"
+// LastPrinterError: why the last printer call failed, for the user.
+#include "platform/gdi/printer/printer_error.h"
 
 // The longest printer entry ("device,driver,port") the program reads: its
 // buffer holds 79 characters. A longer one is refused, never cut.

@@ -1,5 +1,6 @@
 // The About window, and a key press that cuts a long paint short.
 
+#include "chart/render_chart.h"
 #include "document/document.h"
 #include "data/open_data_file.h"
 #include "platform/gdi/gdi.h"
@@ -11,7 +12,6 @@
 #include "platform/user/resource_loading.h"
 #include "platform/user/window.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 #include "tests/app/window_program_fixture.h"
 
 #include <QAccessible>

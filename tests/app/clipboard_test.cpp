@@ -2,6 +2,7 @@
 // real clipboard of Qt's offscreen platform: which formats are offered, what
 // they hold, and what happens when the clipboard cannot be had.
 
+#include "chart/render_chart.h"
 #include "document/document.h"
 #include "document/color_schemes.h"
 #include "platform/gdi/gdi.h"
@@ -11,7 +12,7 @@
 #include "platform/user/clipboard.h"
 #include "platform/user/clipboard_contents.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
+#include "render/poll_for_abort.h"
 #include "tests/app/window_program_fixture.h"
 #include "tests/support/outside_programs.h"
 
@@ -243,6 +244,38 @@ TEST_F(ClipboardTest, AClipboardHeldOpenElsewhereGivesTheInUseMessageAndChangesN
     Command(220);
     EXPECT_EQ(boxes_.size(), 2u);
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+}
+
+// A key pressed while the chart is drawn for the clipboard stops the drawing:
+// the cut pictures are dropped, the clipboard keeps the earlier copy whole,
+// Copy and Empty keeps the document, and nothing leaks. The next copy with
+// no key press is whole again.
+TEST_F(ClipboardTest, AKeyPressDuringTheCopyLeavesTheEarlierCopy)
+{
+    Start({WriteDataFile("lines.dat", 5, 400)});
+    Command(130);  // a line chart: its drawing asks for key presses
+    copyBitmap = copyMetafile = 1;
+    Command(220);
+    const uint16_t before = GetClipboardData(CF_BITMAP);
+    const QByteArray earlierWmf = Offered(kWmfMimeType);
+    const int blocks = GlobalBlockCount();
+    ASSERT_FALSE(earlierWmf.isEmpty());
+
+    for (const uint16_t copy : {220, 210}) {
+        SCOPED_TRACE(copy);
+        SetKeyPressWaiting([] { return true; });
+        Command(copy);
+        SetKeyPressWaiting(nullptr);
+        EXPECT_EQ(GetClipboardData(CF_BITMAP), before);
+        EXPECT_EQ(Offered(kWmfMimeType), earlierWmf);
+        EXPECT_EQ(GlobalBlockCount(), blocks);
+        EXPECT_EQ(layout.columnCount, 5);
+        EXPECT_EQ(DrawContext.abortDrawing, 0) << "the next drawing starts afresh";
+    }
+    Command(220);
+    EXPECT_NE(GetClipboardData(CF_BITMAP), before);
+    EXPECT_EQ(GetBitmapImage(HBITMAP(GetClipboardData(CF_BITMAP))).convertToFormat(QImage::Format_RGB32),
+              Shown().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(ClipboardTest, AFailedPictureBlockLeavesTheBitmapAndLeaksNothing)

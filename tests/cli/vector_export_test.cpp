@@ -5,12 +5,12 @@
 
 #include "app/chart_pictures.h"
 #include "app/startup.h"
+#include "chart/render_chart.h"
 #include "data/loader.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/qt_bridge.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 #include "tests/cli/run_vantrel.h"
 #include "tests/support/layer_state.h"
 #include "tests/support/outside_programs.h"

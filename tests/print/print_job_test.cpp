@@ -4,6 +4,7 @@
 #include "print/print_job.h"
 
 #include "app/startup.h"
+#include "chart/render_chart.h"
 #include "data/loader.h"
 #include "document/color_schemes.h"
 #include "print/print_messages.h"
@@ -12,7 +13,6 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/qt_bridge.h"
 #include "render/draw_context.h"
-#include "render/render_chart.h"
 #include "tests/print/print_test_support.h"
 #include "tests/support/layer_state.h"
 #include "tests/support/outside_programs.h"

@@ -2,7 +2,7 @@
 // with both edges included, and the axes, one unit outside it, meet it with
 // no gap and close their corners.
 
-#include "render/render_chart.h"
+#include "chart/render_chart.h"
 
 #include "tests/gdi/canvas.h"
 #include "tests/render/render_test_support.h"

@@ -4,8 +4,8 @@
 // run-length deflate of the same Up-filtered rows, the zlib setting that
 // suits flat-coloured pictures best.
 
+#include "chart/render_chart.h"
 #include "platform/gdi/picture_files.h"
-#include "render/render_chart.h"
 #include "tests/gdi/canvas.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/zlib_png_reference.h"

@@ -16,10 +16,10 @@
 
 #include "app/chart_pictures.h"
 #include "bars/bar_slots.h"
+#include "chart/render_chart.h"
 #include "render/line_bitmap_path.h"
 #include "platform/gdi/raster/raster_device.h"
 #include "render/fast_drawing.h"
-#include "render/render_chart.h"
 #include "tests/gdi/canvas.h"
 #include "tests/render/render_test_support.h"
 

@@ -1,7 +1,7 @@
 // The render driver and the solid fill: what a whole recorded chart holds,
 // which columns are left out, and how a key press cuts a drawing short.
 
-#include "render/render_chart.h"
+#include "chart/render_chart.h"
 
 #include "platform/gdi/gdi_diagnostics.h"
 #include "platform/kernel/global_memory.h"

@@ -1,4 +1,4 @@
-#include "render/render_chart.h"
+#include "chart/render_chart.h"
 
 #include "bars/bar_bitmap_path.h"
 #include "bars/bar_chart.h"
