@@ -184,6 +184,19 @@ Problem Export(const ExportOptions& options)
 
 }  // namespace
 
+std::string ExportDocumentPicture(PictureFormat format, const RECT& client, const std::string& path,
+                                  const std::string& dataFile)
+{
+    ExportOptions options;
+    options.output = path;
+    options.format = format;
+    options.dataFile = dataFile.empty() ? "-" : dataFile;
+    options.width = static_cast<int16_t>(client.right);
+    options.height = static_cast<int16_t>(client.bottom);
+    if (Problem refusal = CheckOutputFile(options)) return refusal.message();
+    return Problem::InFile(path, ExportPicture(options, path)).message();
+}
+
 int RunExportCommand(std::span<char* const> arguments)
 {
     ExportOptions options;

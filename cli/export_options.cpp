@@ -40,14 +40,6 @@ Problem SetPair(std::string_view name, std::string_view value, char separator, i
     return {};
 }
 
-std::string ToLower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 std::optional<ChartKind> KindOf(std::string_view name)
 {
     if (name == "bar")
@@ -143,20 +135,6 @@ constexpr std::array<CommandOption<ExportOptions>, 11> kExportOptions{{
 }  // namespace
 
 std::span<const CommandOption<ExportOptions>> ExportOptionTable() { return kExportOptions; }
-
-std::optional<PictureFormat> PictureFormatNamed(std::string_view name)
-{
-    const std::string lower = ToLower(name);
-    if (lower == "png")
-        return PictureFormat::Png;
-    if (lower == "wmf")
-        return PictureFormat::Wmf;
-    if (lower == "svg")
-        return PictureFormat::Svg;
-    if (lower == "pdf")
-        return PictureFormat::Pdf;
-    return std::nullopt;
-}
 
 namespace {
 

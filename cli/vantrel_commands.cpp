@@ -69,6 +69,15 @@ int RunPrint(const Invocation& run)
     return run.qt->runPrint(run.arguments, run.argv[0]);
 }
 
+// The window with the one file named, following it.
+int RunFollow(const Invocation& run)
+{
+    if (run.arguments.size() != 1) return Report(Problem::BadArguments("--follow takes exactly one FILE"));
+    if (!run.qt) return RunQtProgram(run.argv);
+    run.argv[1] = run.argv[0];  // the file's name may look like an option
+    return run.qt->runFollowingWindow(run.argc - 1, run.argv + 1);
+}
+
 int PrintHelp(const Invocation&);
 
 int PrintVersion(const Invocation&)
@@ -86,11 +95,13 @@ struct Command {
     int (*run)(const Invocation& run);
 };
 
-constexpr std::array<Command, 7> kCommands{{
+constexpr std::array<Command, 8> kCommands{{
     {"--info", "--info [--quiet] FILE", "FILE", "load FILE and print its rows, columns and value range", RunInfo},
     {"--export", "--export OUT [options] FILE", "OUT",
      "draw FILE as the window would and write the picture to OUT",
      RunExport},
+    {"--follow", "--follow FILE", "FILE", "open the window with FILE and load it again whenever it changes",
+     RunFollow},
     {"--print", "--print [options] FILE", "", "print FILE on the default printer", RunPrint},
     {"--help", "", "", "show this help and exit", PrintHelp},
     {"-h", "", "", "", PrintHelp},

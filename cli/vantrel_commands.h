@@ -12,6 +12,8 @@
 struct QtCommands {
     int (*runWindow)(int argc, char** argv);
     int (*runPrint)(std::span<char* const> arguments, char* programName);
+    // The window with Follow File on: argv as for runWindow.
+    int (*runFollowingWindow)(int argc, char** argv);
 };
 
 // Without Qt commands (the batch program), a command line that needs them
