@@ -3,9 +3,11 @@
 #include "app/about_window.h"
 #include "app/command_ids.h"
 #include "app/dialog_commands.h"
+#include "app/follow_file.h"
 #include "app/copy_chart.h"
 #include "document/document.h"
 #include "app/print_window.h"
+#include "app/save_picture_dialog.h"
 #include "app/scheme_menu.h"
 #include "document/color_schemes.h"
 #include "platform/user/help.h"
@@ -126,6 +128,8 @@ void DispatchCommand(HWND window, uint16_t commandId)
     case command::SystemOptions: RunSystemOptionsDialog(window); break;
     case command::CopyAndEmpty:
     case command::CopyToClipboard: CopyChart(window, commandId, context.client); break;
+    case command::FollowFile: ToggleFollowFile(window); break;
+    case command::SavePictureAs: RunSavePictureDialog(window, context.client); break;
     case command::Print: PrintFromWindow(window); break;
     case command::PrinterSetup: SetUpPrinterFromWindow(window); break;
     default: break;  // 160 (Ctrl+S) and every other number do nothing

@@ -1,6 +1,7 @@
 #include "app/dialog_commands.h"
 
 #include "document/document.h"
+#include "app/follow_file.h"
 #include "app/scheme_menu.h"
 #include "app/window_globals.h"
 #include "data/open_data_file.h"
@@ -30,7 +31,9 @@ bool RunDialog(HWND window, const char* templateName, DLGPROC procedure)
 
 void RunOpenDataDialog(HWND window)
 {
-    if (RunDialog(window, fileopen_id::kTemplate, OPENDLG)) OpenDataFile(window, fileName.data());
+    if (!RunDialog(window, fileopen_id::kTemplate, OPENDLG)) return;
+    OpenDataFile(window, fileName.data());
+    FollowNewlyLoadedFile(window);
 }
 
 void RunChartOptionsDialog(HWND window, const RECT& client)

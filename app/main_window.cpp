@@ -6,6 +6,7 @@
 #include "document/document.h"
 #include "app/about_window.h"
 #include "app/empty_state.h"
+#include "app/follow_file.h"
 #include "app/scheme_menu.h"
 #include "app/startup.h"
 #include "app/window_globals.h"
@@ -113,6 +114,7 @@ LRESULT MAINWNDPROC(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam)
         if (!printing) SetPlotRectangle(layout, client.right, client.bottom);
         return 0;
     case WM_PAINT: HandlePaint(window, client); return 0;
+    case kDataFileChangedMessage: HandleDataFileChanged(window); return 0;
     case WM_KEYUP:
         if (wParam == VK_F1) WinHelp(window, "vantrel.hlp", HELP_INDEX, 0);
         return 0;
@@ -120,6 +122,7 @@ LRESULT MAINWNDPROC(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam)
         if (!printing && !painting) DispatchCommand(window, wParam);
         return 0;
     case WM_DESTROY:
+        StopFollowing(window);
         WinHelp(window, "chart.hlp", HELP_QUIT, 0);
         FreeColumns(layout, columns);
         PostQuitMessage(0);
@@ -165,6 +168,7 @@ HWND StartWindowProgram(HINSTANCE instance, HINSTANCE previousInstance, std::spa
     // Each name is one argument, blanks and all; every failure shows its
     // message before the window does.
     for (const std::string& name : fileNames) OpenDataFile(mainWindow, name);
+    if (FollowRequestedAtStart()) StartFollowing(mainWindow);
     return mainWindow;
 }
 

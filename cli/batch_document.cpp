@@ -65,7 +65,7 @@ Problem CopyStandardInput(int to, const std::string& toName)
 
 }  // namespace
 
-BatchDataFile::BatchDataFile(std::string name) : name_(std::move(name))
+BatchDataFile::BatchDataFile(std::string name, bool quiet) : name_(std::move(name)), quiet_(quiet)
 {
     kept_ = name_ == "-" ? IdentityOfDescriptor(STDIN_FILENO) : IdentityOf(name_);
     if (kept_) KeepFromReplacement(*kept_);
@@ -101,17 +101,17 @@ Problem LoadBatchDataFile(BatchDataFile& file, bool* ragged)
         return Problem::Failed(file.displayName() + ": " + LoadFailureText(result, failure));
     }
     if (ragged) *ragged = countResult == 1;
-    WarnIfCut(file.path(), file.displayName());
+    if (!file.quiet()) WarnAboutDataFile(file.path(), file.displayName());
     return {};
 }
 
 Problem StartBatchDocument(BatchDataFile& file, ChartKind kind)
 {
     SetWindowCreationDefaults();
-    if (LoadStartupSettings() != 0)
+    if (LoadStartupSettings() != 0 && !file.quiet())
         std::fprintf(stderr, "vantrel: warning: an invalid color scheme value was detected; some colors may "
                              "not have been loaded properly\n");
-    WarnAboutSettings();
+    if (!file.quiet()) WarnAboutSettings();
     currentKind = kind;
     return LoadBatchDataFile(file);
 }

@@ -22,7 +22,8 @@ public:
     // The file (standard input's, for "-") is kept from every replacement
     // while this object lives: no output, port or settings file may
     // overwrite it.
-    explicit BatchDataFile(std::string name);
+    // quiet: no warnings about the file or the settings on stderr.
+    explicit BatchDataFile(std::string name, bool quiet = false);
     ~BatchDataFile();
     BatchDataFile(const BatchDataFile&) = delete;
     BatchDataFile& operator=(const BatchDataFile&) = delete;
@@ -34,9 +35,11 @@ public:
     const std::string& path() const { return copy_ ? copy_->path() : name_; }
     // The file as messages name it.
     std::string displayName() const { return name_ == "-" ? "standard input" : name_; }
+    bool quiet() const { return quiet_; }
 
 private:
     std::string name_;
+    bool quiet_;
     std::optional<FileIdentity> kept_;
     std::unique_ptr<TemporaryFile> copy_;
 };

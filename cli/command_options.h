@@ -18,6 +18,7 @@ struct CommandOption {
     // Stores the value (empty for a switch); a problem when the value is
     // not one the option takes.
     Problem (*apply)(std::string_view value, Options& options);
+    std::string_view shortName = {};  // "-q", or none
 };
 
 // "invalid value for --size: '0x10' (WxH, 1 to 16384)"
@@ -60,7 +61,8 @@ Problem ParseCommandArguments(std::span<char* const> arguments, std::span<const 
         const SplitArgument split = Split(argument);
         const CommandOption<Options>* option = nullptr;
         for (const CommandOption<Options>& candidate : table)
-            if (candidate.name == split.name) option = &candidate;
+            if (candidate.name == split.name || (!candidate.shortName.empty() && candidate.shortName == split.name))
+                option = &candidate;
         if (!option) return Problem::BadArguments("unknown option: " + std::string(split.name));
         std::string_view value = split.value;
         if (option->valueName.empty()) {
@@ -78,6 +80,9 @@ Problem ParseCommandArguments(std::span<char* const> arguments, std::span<const 
 template <typename Options>
 void PrintCommandOptions(std::FILE* out, std::span<const CommandOption<Options>> table)
 {
-    for (const CommandOption<Options>& option : table)
-        command_options_detail::PrintRow(out, option.name, option.valueName, option.help);
+    for (const CommandOption<Options>& option : table) {
+        const std::string names =
+            option.shortName.empty() ? std::string(option.name) : std::string(option.shortName) + ", " + std::string(option.name);
+        command_options_detail::PrintRow(out, names, option.valueName, option.help);
+    }
 }

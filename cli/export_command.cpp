@@ -167,7 +167,7 @@ Problem Export(const ExportOptions& options)
     if (!StyleExists(options.kind, options.style))
         return Problem::BadArguments("--style " + std::to_string(options.style) + ": no such " +
                                      KindName(options.kind) + " style");
-    BatchDataFile dataFile(options.dataFile);  // kept from being the output from here on
+    BatchDataFile dataFile(options.dataFile, options.quiet);  // kept from being the output from here on
     if (Problem problem = CheckOutputFile(options)) return problem;
     if (Problem problem = StartBatchDocument(dataFile, options.kind)) return problem;
     Problem problem = CheckAgainstDocument(options);
@@ -183,6 +183,19 @@ Problem Export(const ExportOptions& options)
 }
 
 }  // namespace
+
+std::string ExportDocumentPicture(PictureFormat format, const RECT& client, const std::string& path,
+                                  const std::string& dataFile)
+{
+    ExportOptions options;
+    options.output = path;
+    options.format = format;
+    options.dataFile = dataFile.empty() ? "-" : dataFile;
+    options.width = static_cast<int16_t>(client.right);
+    options.height = static_cast<int16_t>(client.bottom);
+    if (Problem refusal = CheckOutputFile(options)) return refusal.message();
+    return Problem::InFile(path, ExportPicture(options, path)).message();
+}
 
 int RunExportCommand(std::span<char* const> arguments)
 {

@@ -40,14 +40,6 @@ Problem SetPair(std::string_view name, std::string_view value, char separator, i
     return {};
 }
 
-std::string ToLower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 std::optional<ChartKind> KindOf(std::string_view name)
 {
     if (name == "bar")
@@ -81,7 +73,7 @@ Problem SetSizeCode(std::string_view name, std::string_view value, ExportOptions
     return {};
 }
 
-constexpr std::array<CommandOption<ExportOptions>, 10> kExportOptions{{
+constexpr std::array<CommandOption<ExportOptions>, 11> kExportOptions{{
     {"--format", "png|wmf|svg|pdf", "picture format (default: from OUT's extension)",
      [](std::string_view value, ExportOptions& options) -> Problem {
          options.format = PictureFormatNamed(value);
@@ -132,25 +124,17 @@ constexpr std::array<CommandOption<ExportOptions>, 10> kExportOptions{{
          return SetPair("--divisions", value, ',', -32768, 32767, options.horizontalDivisions,
                         options.verticalDivisions, "H,V");
      }},
+    {"--quiet", "", "no warnings about the data file on stderr",
+     [](std::string_view, ExportOptions& options) -> Problem {
+         options.quiet = true;
+         return {};
+     },
+     "-q"},
 }};
 
 }  // namespace
 
 std::span<const CommandOption<ExportOptions>> ExportOptionTable() { return kExportOptions; }
-
-std::optional<PictureFormat> PictureFormatNamed(std::string_view name)
-{
-    const std::string lower = ToLower(name);
-    if (lower == "png")
-        return PictureFormat::Png;
-    if (lower == "wmf")
-        return PictureFormat::Wmf;
-    if (lower == "svg")
-        return PictureFormat::Svg;
-    if (lower == "pdf")
-        return PictureFormat::Pdf;
-    return std::nullopt;
-}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The options of `vantrel --export OUT [options] FILE`.
 
+#include "app/picture_format.h"
 #include "cli/command_options.h"
 #include "document/document.h"
 
@@ -9,8 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-
-enum class PictureFormat { Png, Wmf, Svg, Pdf };
 
 struct ExportOptions {
     std::string output;  // "-": standard output
@@ -27,13 +26,11 @@ struct ExportOptions {
     bool showGrid = true;
     int16_t horizontalDivisions = 30;
     int16_t verticalDivisions = 20;
+    bool quiet = false;  // no warnings on stderr
 };
 
 // The options of --export, as --help lists them.
 std::span<const CommandOption<ExportOptions>> ExportOptionTable();
-
-// The format of a name (png, wmf, svg, pdf; any case), if it is one.
-std::optional<PictureFormat> PictureFormatNamed(std::string_view name);
 
 // Reads the arguments that follow --export: a problem, or none when the
 // options are good; options.format is then set.

@@ -101,7 +101,7 @@ int RunPrintCommand(std::span<char* const> arguments)
     if (files.empty()) return Report(Problem::BadArguments("--print needs a FILE"));
     if (files.size() > 1) return Report(Problem::BadArguments("--print takes exactly one FILE"));
 
-    BatchDataFile dataFile(files[0]);
+    BatchDataFile dataFile(files[0], options.quiet);
     // Standard input is copied while it loads: a signal then ends the
     // command at once, as it does any batch command, and the copy goes.
     std::optional<InterruptsCancelTheJob> cancelling;

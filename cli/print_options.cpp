@@ -10,7 +10,7 @@ namespace {
 constexpr int kLowestScale = 5;  // the print dialog's "Scale (5% - 100%)"
 constexpr int kHighestScale = 100;
 
-constexpr std::array<CommandOption<PrintOptions>, 2> kPrintOptions{{
+constexpr std::array<CommandOption<PrintOptions>, 3> kPrintOptions{{
     {"--scale", "P", "P percent of the printable area, 5 to 100 (default 95)",
      [](std::string_view value, PrintOptions& options) -> Problem {
          // A whole number: the dialog's reading of any text, cut to its
@@ -28,6 +28,12 @@ constexpr std::array<CommandOption<PrintOptions>, 2> kPrintOptions{{
          options.centered = 0;
          return {};
      }},
+    {"--quiet", "", "no warnings about the data file on stderr",
+     [](std::string_view, PrintOptions& options) -> Problem {
+         options.quiet = true;
+         return {};
+     },
+     "-q"},
 }};
 
 }  // namespace

@@ -10,6 +10,7 @@
 struct PrintOptions {
     int16_t scalePercent = 95;
     int16_t centered = 1;
+    bool quiet = false;  // no warnings on stderr
 };
 
 // The options of --print, as --help lists them.

@@ -3,6 +3,7 @@
 
 #include "cli/vantrel_commands.h"
 
+#include "cli/bash_completion.h"
 #include "cli/batch_document.h"
 #include "cli/batch_endings.h"
 #include "cli/export_command.h"
@@ -10,6 +11,7 @@
 #include "cli/info_command.h"
 #include "cli/print_options.h"
 #include "cli/qt_program.h"
+#include "platform/kernel/file_errors.h"
 
 #include <array>
 #include <cerrno>
@@ -17,7 +19,9 @@
 #include <string>
 #include <cstdio>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -29,10 +33,29 @@ struct Invocation {
     const QtCommands* qt;  // none in the batch program
 };
 
+// --info reads its arguments as every command does: "--" ends the
+// options, so a file may start with '-'.
+struct InfoOptions {
+    bool quiet = false;
+};
+
+constexpr std::array<CommandOption<InfoOptions>, 1> kInfoOptions{{
+    {"--quiet", "", "no warnings about the data file on stderr",
+     [](std::string_view, InfoOptions& options) -> Problem {
+         options.quiet = true;
+         return {};
+     },
+     "-q"},
+}};
+
 int RunInfo(const Invocation& run)
 {
-    if (run.arguments.size() != 1) return Report(Problem::BadArguments("--info takes exactly one FILE"));
-    return RunInfoCommand(run.arguments[0]);
+    InfoOptions options;
+    std::vector<std::string> files;
+    if (Problem problem = ParseCommandArguments<InfoOptions>(run.arguments, kInfoOptions, options, files))
+        return Report(problem);
+    if (files.size() != 1) return Report(Problem::BadArguments("--info takes exactly one FILE"));
+    return RunInfoCommand(files[0], options.quiet);
 }
 
 int RunExport(const Invocation& run)
@@ -44,6 +67,15 @@ int RunPrint(const Invocation& run)
 {
     if (!run.qt) return RunQtProgram(run.argv);
     return run.qt->runPrint(run.arguments, run.argv[0]);
+}
+
+// The window with the one file named, following it.
+int RunFollow(const Invocation& run)
+{
+    if (run.arguments.size() != 1) return Report(Problem::BadArguments("--follow takes exactly one FILE"));
+    if (!run.qt) return RunQtProgram(run.argv);
+    run.argv[1] = run.argv[0];  // the file's name may look like an option
+    return run.qt->runFollowingWindow(run.argc - 1, run.argv + 1);
 }
 
 int PrintHelp(const Invocation&);
@@ -63,15 +95,18 @@ struct Command {
     int (*run)(const Invocation& run);
 };
 
-constexpr std::array<Command, 6> kCommands{{
-    {"--info", "--info FILE", "FILE", "load FILE and print its rows, columns and value range", RunInfo},
+constexpr std::array<Command, 8> kCommands{{
+    {"--info", "--info [--quiet] FILE", "FILE", "load FILE and print its rows, columns and value range", RunInfo},
     {"--export", "--export OUT [options] FILE", "OUT",
      "draw FILE as the window would and write the picture to OUT",
      RunExport},
+    {"--follow", "--follow FILE", "FILE", "open the window with FILE and load it again whenever it changes",
+     RunFollow},
     {"--print", "--print [options] FILE", "", "print FILE on the default printer", RunPrint},
     {"--help", "", "", "show this help and exit", PrintHelp},
     {"-h", "", "", "", PrintHelp},
-    {"--version", "", "", "show the version and exit", PrintVersion},
+    {"--version", "", "", "show the version and exit (also -V)", PrintVersion},
+    {"-V", "", "", "", PrintVersion},
 }};
 
 int PrintHelp(const Invocation&)
@@ -86,12 +121,15 @@ int PrintHelp(const Invocation&)
     for (const Command& command : kCommands)
         if (!command.help.empty())
             command_options_detail::PrintRow(stdout, command.name, command.valueName, command.help);
+    std::printf("\nOptions of --info:\n");
+    PrintCommandOptions<InfoOptions>(stdout, kInfoOptions);
     std::printf("\nOptions of --export:\n");
     PrintCommandOptions(stdout, ExportOptionTable());
     std::printf("\nOptions of --print:\n");
     PrintCommandOptions(stdout, PrintOptionTable());
     std::printf("\nFILE - reads the data from standard input; OUT - writes the picture to\n"
-                "standard output (name its format with --format).\n"
+                "standard output (name its format with --format). '--' ends the options:\n"
+                "what follows is a file, even when it starts with '-'.\n"
                 "A data file holds rows of numbers separated by blanks, tabs or commas;\n"
                 "'#' starts a comment. Exit status: 0 done, 1 failed, 2 bad arguments.\n");
     return 0;
@@ -109,6 +147,31 @@ int EndWithStandardOutput(int status)
 }
 
 }  // namespace
+
+namespace {
+
+template <typename Options>
+std::vector<CompletedOption> CompletedOptions(std::span<const CommandOption<Options>> table)
+{
+    std::vector<CompletedOption> options;
+    for (const CommandOption<Options>& option : table) options.push_back({option.name, option.valueName});
+    return options;
+}
+
+}  // namespace
+
+std::string VantrelBashCompletion()
+{
+    std::vector<CompletedCommand> commands;
+    for (const Command& command : kCommands) {
+        CompletedCommand completed{command.name, {}, command.run != PrintHelp && command.run != PrintVersion};
+        if (command.run == RunExport) completed.options = CompletedOptions(ExportOptionTable());
+        if (command.run == RunPrint) completed.options = CompletedOptions(PrintOptionTable());
+        if (command.run == RunInfo) completed.options = CompletedOptions<InfoOptions>(kInfoOptions);
+        commands.push_back(std::move(completed));
+    }
+    return BashCompletionScript(commands);
+}
 
 int RunVantrel(int argc, char** argv, const QtCommands* qt)
 {

@@ -10,9 +10,12 @@
 #include "platform/kernel/file_errors.h"
 #include "platform/user/window.h"
 
+#include <filesystem>
 #include <system_error>
 
 namespace {
+
+std::string loadedDataFile;
 
 // The reason as a sentence: the system's words begin in lower case.
 std::string Sentence(std::string reason)
@@ -49,9 +52,15 @@ void OpenDataFile(HWND window, const std::string& name)
     if (const LoadResult result = LoadDataFile(file, layout, columns, nullptr, &failure); result != LoadOk) {
         MessageBox(window, FailureMessage(file, result, failure).c_str(), "Vantrel!", MB_ICONINFORMATION);
         layout.columnCount = 0;
-    } else if (LoadedDocumentWasCut(file, layout, columns)) {
-        MessageBox(window, kDataFileCutMessage, "Vantrel!", MB_ICONINFORMATION);
+        loadedDataFile.clear();
+    } else {
+        std::error_code error;
+        loadedDataFile = std::filesystem::absolute(file, error).string();
+        if (LoadedDocumentWasCut(file, layout, columns))
+            MessageBox(window, kDataFileCutMessage, "Vantrel!", MB_ICONINFORMATION);
     }
     InvalidateRect(window, &client, false);
     AppendColumnItems(scopeMenu, layout.columnCount);
 }
+
+const std::string& LoadedDataFile() { return loadedDataFile; }

@@ -10,3 +10,8 @@
 // window is the main window: its menu holds the Scope menu, it owns the
 // messages and it is repainted.
 void OpenDataFile(HWND window, const std::string& name);
+
+// The file the document shown was loaded from, as an absolute path ("" when
+// the last load failed or nothing was loaded): the listing of a dialog
+// moves the current directory, so the name as typed would not do.
+const std::string& LoadedDataFile();

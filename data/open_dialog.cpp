@@ -8,6 +8,7 @@
 #include "resources/dialog_ids.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <cstring>
 #include <string>
 
@@ -46,6 +47,12 @@ void ShowInEdit(HWND dialog, std::string_view text)
     SelectWholeEditText(dialog);
 }
 
+bool IsExistingFile(std::string_view name)
+{
+    struct stat status {};
+    return ::stat(std::string(name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 std::string_view LastComponent(std::string_view path)
 {
     const size_t slash = path.rfind('/');
@@ -72,7 +79,9 @@ bool TakeTypedName(HWND dialog)
 {
     GetDlgItemText(dialog, id::FileName, fileName);
     const std::string_view typed = Text(fileName);
-    if (typed.find_first_of("*?") != std::string_view::npos) {
+    // A name with * or ? is a pattern, unless a file of that very name is
+    // there (Linux allows both in names): then that file is opened.
+    if (typed.find_first_of("*?") != std::string_view::npos && !IsExistingFile(Text(fileName))) {
         ListTypedPattern(dialog);
         return false;
     }

@@ -11,11 +11,13 @@ namespace {
 
 constexpr MenuItemTemplate kSeparator{MF_SEPARATOR, 0, ""};
 
-// Printing sits between the copy and the options: the two ways a chart
-// leaves the program, then the program's own settings.
-constexpr std::array<MenuItemTemplate, 9> kFile{{
+// The data file, then the ways a chart leaves the program (the copy, a
+// picture file, printing), then the program's own settings.
+constexpr std::array<MenuItemTemplate, 11> kFile{{
     {MF_STRING, 101, "&Open Data...\b"},
+    {MF_STRING, 232, "&Follow File"},
     {MF_STRING, 220, "&Copy to Clipboard "},
+    {MF_STRING, 230, "Save Picture &As..."},
     kSeparator,
     {MF_STRING, 180, "&Print...\bCtrl+Shift+P"},
     {MF_STRING, 280, "P&rinter Setup..."},

@@ -21,6 +21,19 @@ constexpr uint16_t Open = 108;
 constexpr uint16_t Cancel = 109;
 }  // namespace fileopen_id
 
+namespace save_picture_id {
+inline constexpr char kTemplate[] = "SAVEPICTURE";
+constexpr uint16_t FileNameLabel = 400;
+constexpr uint16_t FileName = 110;       // the edit control: the picture's name, or a folder to go to
+constexpr uint16_t FolderLabel = 402;
+constexpr uint16_t Folder = 111;         // the folder being listed
+constexpr uint16_t FileList = 107;       // its pictures of the chosen format and its subfolders
+constexpr uint16_t FormatLabel = 403;
+constexpr uint16_t FormatList = 112;
+constexpr uint16_t Save = 108;
+constexpr uint16_t Cancel = 109;
+}  // namespace save_picture_id
+
 namespace chart_options_id {
 inline constexpr char kPointTemplate[] = "POINT_OPTIONS";
 inline constexpr char kLineTemplate[] = "LINE_OPTIONS";

@@ -23,6 +23,20 @@ constexpr std::array<ControlTemplate, 7> kFileOpen{{
     {K::PushButton, fo::Cancel, "Cancel", 108, 54, 45, 12, WS_TABSTOP},
 }};
 
+// The open dialog's layout, with the picture formats below the buttons.
+namespace sp = save_picture_id;
+constexpr std::array<ControlTemplate, 9> kSavePicture{{
+    {K::Static, sp::FileNameLabel, "Filename:", 5, 2, 60, 10, SS_LEFT},
+    {K::Edit, sp::FileName, "", 6, 12, 156, 12, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+    {K::Static, sp::FolderLabel, "Folder", 4, 28, 32, 10, SS_LEFT},
+    {K::Static, sp::Folder, "", 33, 28, 130, 8, SS_LEFT},
+    {K::ListBox, sp::FileList, nullptr, 6, 39, 87, 113, kNotifyingList},
+    {K::DefPushButton, sp::Save, "&Save", 108, 39, 45, 12, WS_TABSTOP},
+    {K::PushButton, sp::Cancel, "Cancel", 108, 54, 45, 12, WS_TABSTOP},
+    {K::Static, sp::FormatLabel, "Format:", 100, 74, 60, 10, SS_LEFT},
+    {K::ListBox, sp::FormatList, nullptr, 100, 84, 62, 44, kNotifyingList},
+}};
+
 namespace co = chart_options_id;
 constexpr std::array<ControlTemplate, 10> kPointOptions{{
     {K::Static, co::TypeLabel, "Point Type:", 4, 4, 48, 8, SS_LEFT},
@@ -98,8 +112,9 @@ constexpr std::array<ControlTemplate, 5> kSystemOptions{{
     {K::PushButton, dialog_id::Cancel, "Cancel", 92, 56, 36, 12, WS_TABSTOP},
 }};
 
-constexpr std::array<DialogTemplate, 7> kDialogs{{
+constexpr std::array<DialogTemplate, 8> kDialogs{{
     {fo::kTemplate, "Open ", 28, 15, 168, 159, kModalDialog, kFileOpen},
+    {sp::kTemplate, "Save Picture As", 28, 15, 168, 159, kModalDialog, kSavePicture},
     {co::kPointTemplate, "Point Chart Options", 42, 31, 172, 168, kModalDialog, kPointOptions},
     {co::kLineTemplate, "Line Chart Options", 42, 31, 172, 168, kModalDialog, kLineOptions},
     {co::kBarTemplate, "Bar Chart Options", 45, 37, 174, 141, kModalDialog, kBarOptions},

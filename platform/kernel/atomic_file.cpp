@@ -175,7 +175,10 @@ bool WriteAll(int fd, std::string_view bytes)
 // without set-ID or sticky bits. Only the mode is required.
 std::error_code KeepOwnerAndMode(int fd, const struct stat& existing)
 {
-    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+    // Neither change is required, so a refusal of the second is not an error.
+    const bool ownerKept = ::fchown(fd, existing.st_uid, existing.st_gid) == 0 ||
+                           ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0;
+    static_cast<void>(ownerKept);
     return ::fchmod(fd, existing.st_mode & 0777) == 0 ? std::error_code{} : LastSystemError();
 }
 

@@ -31,12 +31,27 @@ LRESULT CurrentSelection(const QListWidget& list)
     return row;
 }
 
+// A list box shows whole rows: its height shrinks to the last row that fits
+// in the template's height, once its rows have a height to measure.
+void KeepWholeRows(QListWidget& list)
+{
+    constexpr char kTemplateHeight[] = "vantrelTemplateHeight";
+    if (!list.property(kTemplateHeight).isValid()) list.setProperty(kTemplateHeight, list.height());
+    const int row = list.sizeHintForRow(0);
+    if (row <= 0) return;
+    const int frame = 2 * list.frameWidth();
+    const int height = list.property(kTemplateHeight).toInt();
+    const int rows = std::max(1, (height - frame) / row);
+    list.resize(list.width(), std::min(height, rows * row + frame));
+}
+
 LRESULT ListBoxMessage(QListWidget& list, uint16_t message, WPARAM wParam, const char* text)
 {
     const QSignalBlocker quiet(list);
     switch (message) {
     case LB_ADDSTRING:
         list.addItem(QString::fromLocal8Bit(text ? text : ""));
+        if (list.count() == 1) KeepWholeRows(list);
         return list.count() - 1;
     case LB_RESETCONTENT: list.clear(); return 0;
     case LB_SETCURSEL: {

@@ -31,7 +31,10 @@ QAbstractButton* Button(HWND dialog, uint16_t controlId)
 QString ControlText(const QWidget* widget)
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const QVariant whole = label->property(user::kWholeTextProperty);
+        return whole.isValid() ? whole.toString() : label->text();
+    }
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
     if (const auto* group = qobject_cast<const QGroupBox*>(widget)) return group->title();
     return {};
@@ -46,7 +49,10 @@ void SetDlgItemText(HWND dialog, uint16_t controlId, const char* text)
     const QString value = QString::fromLocal8Bit(text ? text : "");
     QWidget* widget = record->control;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(value);
-    else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(value);
+    else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(value);
+        label->setProperty(user::kWholeTextProperty, QVariant());
+    }
     else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(value);
     else if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(value);
 }

@@ -4,6 +4,7 @@
 #include "platform/user/dialog_controls.h"
 #include "platform/user/window_records.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 #include <fnmatch.h>
@@ -18,6 +19,21 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The directory on one line: a long one loses its middle to "...", so both
+// its root and the folder listed show. Its text stays the whole path.
+void ShowDirectory(HWND dialog, uint16_t staticId, const std::string& path)
+{
+    SetDlgItemText(dialog, staticId, path.c_str());
+    const user::WindowRecord* record = user::FindWindowRecord(GetDlgItem(dialog, staticId));
+    auto* label = record ? qobject_cast<QLabel*>(record->control) : nullptr;
+    if (!label) return;
+    const QString whole = QString::fromLocal8Bit(path.c_str());
+    label->setWordWrap(false);
+    label->setToolTip(whole);
+    label->setText(label->fontMetrics().elidedText(whole, Qt::ElideMiddle, label->width()));
+    label->setProperty(user::kWholeTextProperty, whole);
+}
 
 struct Listing {
     std::vector<std::string> files;
@@ -111,7 +127,7 @@ int16_t DlgDirList(HWND dialog, std::span<char> pathSpec, uint16_t listBoxId, ui
     if (error) return 0;
 
     FillListBox(dialog, listBoxId, ListCurrentDirectory(pattern, attributes), attributes, current);
-    if (staticId) SetDlgItemText(dialog, staticId, current.string().c_str());
+    if (staticId) ShowDirectory(dialog, staticId, current.string());
     CopyBounded(pathSpec, pattern);
     return 1;
 }

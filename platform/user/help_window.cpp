@@ -1,6 +1,7 @@
 #include "platform/user/help.h"
 
 #include "platform/user/window_records.h"
+#include "platform/user/window_styles.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -50,7 +51,16 @@ const HelpFile* FindHelpFile(const char* name)
     return nullptr;
 }
 
-void ShowPage(const char* page)
+// The help window opens over the window it was asked from, a little in,
+// not at the screen's corner, far from what it explains.
+void PlaceOver(QWidget& help, HWND owner)
+{
+    const user::WindowRecord* record = user::FindWindowRecord(owner);
+    if (!record || !record->frame || !record->frame->isVisible()) return;
+    help.move(record->frame->frameGeometry().topLeft() + QPoint(40, 40));
+}
+
+void ShowPage(HWND owner, const char* page)
 {
     user::EnsureProgramResources();
     auto& window = Window();
@@ -60,6 +70,8 @@ void ShowPage(const char* page)
         window->setWindowIcon(QIcon(":/vantrel/chart_icon.png"));
         window->setOpenLinks(true);
         window->resize(560, 480);
+        user::UseClassicPalette(*window);
+        PlaceOver(*window, owner);
     }
     window->setSource(QUrl(QString(kHelpFolder) + page));
     window->show();
@@ -71,14 +83,14 @@ void ShowPage(const char* page)
 
 }  // namespace
 
-bool WinHelp(HWND, const char* helpFile, uint16_t command, uint32_t)
+bool WinHelp(HWND window, const char* helpFile, uint16_t command, uint32_t)
 {
     switch (command) {
     case HELP_QUIT: Window().reset(); return true;
-    case HELP_HELPONHELP: ShowPage(kHelpOnHelpPage); return true;
+    case HELP_HELPONHELP: ShowPage(window, kHelpOnHelpPage); return true;
     case HELP_INDEX:
         if (const HelpFile* file = FindHelpFile(helpFile)) {
-            ShowPage(file->contentsPage);
+            ShowPage(window, file->contentsPage);
             return true;
         }
         return false;

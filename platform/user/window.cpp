@@ -131,6 +131,12 @@ bool DestroyWindow(HWND window)
 
 bool IsWindow(HWND window) { return user::FindWindowRecord(window) != nullptr; }
 
+bool IsWindowEnabled(HWND window)
+{
+    const user::WindowRecord* record = user::FindWindowRecord(window);
+    return record && (!record->frame || record->frame->isEnabled());
+}
+
 bool ShowWindow(HWND window, int16_t showCommand)
 {
     user::WindowRecord* record = user::FindWindowRecord(window);

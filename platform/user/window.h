@@ -49,6 +49,9 @@ bool GetUpdateRect(HWND window, RECT* rect, bool erase);
 
 // Calls the window's procedure at once; a control answers the message itself.
 LRESULT SendMessage(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam);
+// False while a modal dialog it owns runs (and for no window).
+bool IsWindowEnabled(HWND window);
+
 // Appends the message to the queue.
 bool PostMessage(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam);
 

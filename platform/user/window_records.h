@@ -21,6 +21,10 @@ namespace user {
 
 class ClientWidget;
 
+// A static control that shows its text shortened keeps the whole text here:
+// GetDlgItemText reads it.
+inline constexpr char kWholeTextProperty[] = "vantrelWholeText";
+
 // The top-level widget of a window: the menu bar, if any, above the client
 // area. Its Qt events only become messages in the queue.
 class FrameWidget final : public QWidget {

@@ -1,5 +1,7 @@
 #include "platform/user/window_styles.h"
 
+#include "platform/user/classic_style.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -46,6 +48,7 @@ void EnsureAccessibleRoles()
 void ApplyWindowStyle(QWidget& frame, uint32_t style, FrameRole role, QWidget* owner)
 {
     EnsureAccessibleRoles();
+    UseClassicLook();
     frame.setProperty(kDialogProperty, role.dialog);
     frame.setWindowFlags(FlagsForStyle(style, role.dialog));
     UseClassicPalette(frame);
@@ -64,6 +67,7 @@ void ApplyWindowStyle(QWidget& frame, uint32_t style, FrameRole role, QWidget* o
 
 void UseClassicPalette(QWidget& window)
 {
+    UseClassicLook();
     // Each widget on its own: the desktop's theme gives labels, buttons and
     // edit boxes palettes of their own, which a parent's does not override.
     window.setPalette(ClassicPalette());
@@ -76,7 +80,9 @@ const QPalette& ClassicPalette()
     // built from fixed colours, since the style's own standard palette
     // follows the desktop's theme.
     static const QPalette palette = [] {
-        const QColor background(239, 239, 239);
+        // The face the dialogs' client areas are painted in (#C0C0C0):
+        // menus, buttons and message boxes share it.
+        const QColor background(192, 192, 192);
         const QColor dark = background.darker(150);
         const QColor mid = background.darker(130);
         const QColor shadow = dark.darker(135);
@@ -85,7 +91,7 @@ const QPalette& ClassicPalette()
         classic.setBrush(QPalette::Button, background);
         classic.setBrush(QPalette::Shadow, shadow);
         classic.setBrush(QPalette::HighlightedText, Qt::white);
-        const QColor disabledText(190, 190, 190);
+        const QColor disabledText(128, 128, 128);
         classic.setBrush(QPalette::Disabled, QPalette::Text, disabledText);
         classic.setBrush(QPalette::Disabled, QPalette::WindowText, disabledText);
         classic.setBrush(QPalette::Disabled, QPalette::ButtonText, disabledText);

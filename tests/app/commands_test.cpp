@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 using Commands = std::vector<int>;
@@ -139,7 +141,10 @@ TEST_F(CommandsTest, ExitByKeyAndByMenuEndsTheLoop)
 {
     QTest::keyClick(WindowWidget(mainWindow), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(RunPendingMessages());
-    MenuItemAction(Popup(0), 8)->trigger();  // "E&xit\b^Q"
+    const std::vector<std::string> file = ItemTexts(0);
+    const auto exit = std::find(file.begin(), file.end(), "E&xit\b^Q");
+    ASSERT_NE(exit, file.end());
+    MenuItemAction(Popup(0), static_cast<int16_t>(exit - file.begin()))->trigger();
     EXPECT_TRUE(RunPendingMessages());
 }
 

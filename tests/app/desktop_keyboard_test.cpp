@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <tuple>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -341,6 +343,125 @@ wait_gone 'System Options'
 grep -qx 'ClipboardCopyMetafile=0' "$settings"
 grep -qx 'ClipboardCopyBitmap=1' "$settings"
 )sh")) << Log();
+}
+
+}  // namespace
+
+namespace {
+
+// The colour most pixels of the area have: a window's face.
+QRgb FaceColour(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
+    QRgb face = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts)
+        if (count > most) std::tie(face, most) = std::tie(colour, count);
+    return face;
+}
+
+// What changed between two screenshots of the same size.
+QRect ChangedArea(const QImage& before, const QImage& after)
+{
+    QRect changed;
+    for (int y = 0; y < std::min(before.height(), after.height()); ++y)
+        for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+std::string Hex(QRgb colour)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "#%06X", colour & 0xFFFFFFu);
+    return text;
+}
+
+class DesktopTheme : public DesktopSession, public testing::WithParamInterface<const char*> {};
+
+// Under the desktop's light and dark GTK themes alike, the menu bar, an
+// open popup, a dialog and a message box share one face colour, the
+// classic light grey.
+TEST_P(DesktopTheme, MenuBarPopupDialogAndMessageBoxShareTheClassicFace)
+{
+    ASSERT_TRUE(Run(std::string("QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=") + GetParam() + R"sh( start_program sales.dat
+root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+"$GRABBER" --window "$main" main.png
+"$GRABBER" --window $((root)) before.png
+keys alt+f
+sleep 1
+"$GRABBER" --window $((root)) popup.png
+keys Escape Escape
+keys ctrl+g
+wait_dialog 'Grid Options'
+"$GRABBER" --window "$dialog" dialog.png
+keys Escape
+wait_gone 'Grid Options'
+keys alt+f o
+wait_dialog 'Open '
+type_text missing.dat
+keys Return
+poll 30 sh -c 'active=$(xdotool getactivewindow); [ "$active" != "$0" ] && [ "$active" != "$1" ]' "$main" "$dialog"
+"$GRABBER" --window "$(xdotool getactivewindow)" box.png
+keys Return
+)sh")) << Log();
+    const auto load = [&](const char* name) {
+        return QImage(QString::fromStdString(File(name).string())).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage main = load("main.png"), before = load("before.png"), popup = load("popup.png");
+    const QImage dialog = load("dialog.png"), box = load("box.png");
+    ASSERT_FALSE(main.isNull() || before.isNull() || popup.isNull() || dialog.isNull() || box.isNull()) << Log();
+    const QRgb classic = qRgb(192, 192, 192);
+    // The menu bar: the window's top rows, right of the titles.
+    EXPECT_EQ(Hex(FaceColour(main, QRect(main.width() / 2, 2, main.width() / 2 - 4, 12))), Hex(classic)) << "menu bar";
+    const QRect opened = ChangedArea(before, popup);
+    ASSERT_FALSE(opened.isEmpty()) << "no popup opened";
+    EXPECT_EQ(Hex(FaceColour(popup, opened)), Hex(classic)) << "popup";
+    EXPECT_EQ(Hex(FaceColour(dialog, dialog.rect())), Hex(classic)) << "dialog";
+    EXPECT_EQ(Hex(FaceColour(box, box.rect())), Hex(classic)) << "message box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, DesktopTheme, testing::Values("Adwaita", "Adwaita:dark"),
+                         [](const testing::TestParamInfo<const char*>& theme) {
+                             return std::string(theme.param) == "Adwaita" ? "Light" : "Dark";
+                         });
+
+}  // namespace
+
+namespace {
+
+// Alt+S opens Scope each time, not Scope and Color Scheme by turns: the same
+// popup opens under the same title twice.
+TEST_F(DesktopSession, AltSOpensTheScopeMenuEveryTime)
+{
+    ASSERT_TRUE(Run(R"sh(
+start_program sales.dat
+root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+"$GRABBER" --window $((root)) before.png
+for time in 1 2; do
+  keys alt+s
+  sleep 1
+  "$GRABBER" --window $((root)) open$time.png
+  keys Escape Escape
+  sleep 0.5
+done
+eval "$(xdotool getwindowgeometry --shell "$main")"
+echo "$X" >main-x.txt
+)sh")) << Log();
+    const auto load = [&](const std::string& name) {
+        return QImage(QString::fromStdString(File(name).string())).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = load("before.png");
+    const QRect first = ChangedArea(before, load("open1.png"));
+    const QRect second = ChangedArea(before, load("open2.png"));
+    ASSERT_FALSE(first.isEmpty()) << Log();
+    EXPECT_EQ(first, second) << "the second Alt+S opened another popup";
+    // Scope is the second title: its popup opens near the window's left.
+    const int mainX = std::stoi(ReadWholeFile(File("main-x.txt")));
+    EXPECT_LT(first.left() - mainX, 150) << "not the Scope popup";
 }
 
 }  // namespace

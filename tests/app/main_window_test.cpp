@@ -26,8 +26,9 @@ TEST_F(WindowProgramTest, StartUpGivesTheMenuWithItsMarksAndTheSchemeItems)
 {
     Start();
     EXPECT_EQ(WindowWidget(mainWindow)->windowTitle(), "Vantrel!");
-    EXPECT_EQ(ItemTexts(0), (Texts{"&Open Data...\b", "&Copy to Clipboard ", "-", "&Print...\bCtrl+Shift+P",
-                             "P&rinter Setup...", "-", "S&ystem Options", "-", "E&xit\b^Q"}));
+    EXPECT_EQ(ItemTexts(0), (Texts{"&Open Data...\b", "&Follow File", "&Copy to Clipboard ", "Save Picture &As...", "-",
+                                   "&Print...\bCtrl+Shift+P", "P&rinter Setup...", "-", "S&ystem Options", "-",
+                                   "E&xit\b^Q"}));
     EXPECT_EQ(ItemTexts(1), (Texts{"All columns \b^A", "-"}));
     EXPECT_EQ(ItemTexts(2), (Texts{"&Bar Chart \b^B", "&Line Chart \b^L", "&Point Chart \b^P", "-",
                                    "Chart &Options...  \b^O"}));

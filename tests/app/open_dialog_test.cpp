@@ -6,10 +6,15 @@
 #include "document/document.h"
 #include "data/open_dialog.h"
 #include "platform/user/dialog.h"
+#include "platform/user/dialog_controls.h"
+#include "platform/user/window_records.h"
 #include "resources/dialog_ids.h"
 #include "tests/app/window_program_fixture.h"
 #include "tests/options/dialog_test_support.h"
 
+#include <QLabel>
+
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -232,6 +237,30 @@ TEST_F(OpenDialogTest, ARelativeDirectoryIsEnteredOnceNotAgainFromInside)
     });
 }
 
+// A long directory is shown on one line with its middle cut to "...": the
+// root and the folder listed both show; its text is still the whole path.
+TEST_F(OpenDialogTest, ALongDirectoryShowsOnOneLineWithItsMiddleCut)
+{
+    const std::string deep = "a-rather-long-folder-name/another-long-folder-name/yet-another-folder/last";
+    MakeFolder(deep);
+    fs::current_path(Folder(deep));
+    Start();
+    OpenData([&](HWND dialog) {
+        std::array<char, 512> whole{};
+        GetDlgItemText(dialog, fo::Directory, whole);
+        EXPECT_EQ(std::string(whole.data()), ListedAs(Folder(deep)));
+        const auto* label = qobject_cast<QLabel*>(user::FindWindowRecord(GetDlgItem(dialog, fo::Directory))->control);
+        ASSERT_TRUE(label);
+        const QString shown = label->text();
+        EXPECT_TRUE(shown.contains(QChar(0x2026)) || shown.contains("...")) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith('/')) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith("last")) << shown.toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width());
+        EXPECT_FALSE(label->wordWrap());
+        User::Click(dialog, fo::Cancel);
+    });
+}
+
 TEST_F(OpenDialogTest, APatternInADirectoryThatDoesNotExistListsTheCurrentOne)
 {
     WriteDataFile("here.txt", 1);
@@ -292,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "SALES",
                               "SALES.DAT",
                               0},
-                    TypedName{"AMissingFileIsReportedByTheLoad", {}, "missing", "missing.DAT", 0}),
+                    TypedName{"AMissingFileIsReportedByTheLoad", {}, "missing", "missing.DAT", 0},
+                    TypedName{"ANameWithWildcardsThatIsAFileLoadsIt", {"*.dat", "a?.dat"}, "a?.dat", "a?.dat", 2}),
     [](const testing::TestParamInfo<TypedName>& tested) { return std::string(tested.param.label); });
 
 // Texts Open refuses: a message, and the dialog stays open as it was.

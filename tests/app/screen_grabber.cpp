@@ -61,8 +61,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "screen_grabber: cannot read %s\n", argv[1]);
         return 2;
     }
-    const int timeout = argc > 3 ? std::atoi(argv[3]) : 20;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout);
+    const double timeout = argc > 3 ? std::atof(argv[3]) : 20;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(timeout * 1000));
     QImage shot;
     QPoint found(-1, -1);
     while (std::chrono::steady_clock::now() < deadline) {

@@ -243,7 +243,8 @@ TEST_F(ExportTest, ArgumentMessagesNameTheProblem)
         {"--export " + o + " " + data + " " + data, 2, "only one data file can be drawn"},
         {"--export " + o + " -- -x", 1, "-x: No such file or directory"},
         {"-x", 2, "unknown option: -x"},
-        {"--info -x", 1, "-x: No such file or directory"},
+        {"--info -x", 2, "unknown option: -x"},
+        {"--info -- -x", 1, "-x: No such file or directory"},
     };
     for (const RefusalCase& c : cases) {
         const Outcome run = Vantrel(c.arguments, "true");

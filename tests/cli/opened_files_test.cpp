@@ -145,7 +145,7 @@ TEST_F(OpenedFilesTest, InfoListsEveryColumnAlsoWithoutRows)
     const ShellRun run = Vantrel("", "--info " + files.Write("dropped.dat", "1 ;x\n2 ;y\n"));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("rows 0\ncolumns 2\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("column 0 min nan max nan sum 0\ncolumn 1 min nan max nan sum 0\n"), std::string::npos)
+    EXPECT_NE(run.out.find("no values\ncolumn 0 no values\ncolumn 1 no values\n"), std::string::npos)
         << run.out;
 }
 

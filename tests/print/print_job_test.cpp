@@ -13,6 +13,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/qt_bridge.h"
 #include "render/draw_context.h"
+#include "render/poll_for_abort.h"
 #include "tests/print/print_test_support.h"
 #include "tests/support/layer_state.h"
 #include "tests/support/outside_programs.h"
@@ -241,6 +242,31 @@ TEST_F(PrintJobTest, CancelStopsTheJobWithoutPrinting)
     RunPrintJob(abortDialog, messages);
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_TRUE(fs::exists(output));
+}
+
+// A key pressed in the main window while a page prints (the drawing asks
+// for key presses as a repaint does) never cuts the page: it equals the
+// page printed with no key pressed. Only the abort dialog stops a job.
+TEST_F(PrintJobTest, AKeyPressNeverCutsThePrintedPage)
+{
+    currentKind = ChartKind::Line;
+    std::string rows;
+    for (int r = 0; r < 300; ++r)
+        rows += std::to_string(r % 17) + " " + std::to_string((r * 7) % 23) + "\n";
+    ASSERT_EQ(LoadDataFile(folder.Write("lines.dat", rows), layout, columns), LoadOk);
+    DrawContext.pollKeyboard = 1;
+    RunPrintJob(abortDialog, messages);
+    TemporaryFolder scratch;
+    const QImage uncut = RenderPdfPage(output, scratch);
+    ASSERT_FALSE(uncut.isNull()) << "pdftoppm could not read the PDF";
+
+    SetKeyPressWaiting([] { return true; });
+    abortDialog = RecordingAbortDialog{};
+    RunPrintJob(abortDialog, messages);
+    SetKeyPressWaiting(nullptr);
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(DrawContext.pollKeyboard, 1) << "the window's drawing asks for keys again";
+    EXPECT_EQ(RenderPdfPage(output, scratch), uncut) << "the key press cut the page";
 }
 
 TEST_F(PrintJobTest, AFailingBandShowsPrintFailed)

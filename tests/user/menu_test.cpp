@@ -40,10 +40,10 @@ TEST_F(MenuTest, ChartMenuHoldsItsPopupsAndItems)
         EXPECT_TRUE(GetSubMenu(menu_, i));
     }
     const HMENU file = GetSubMenu(menu_, 0);
-    ASSERT_EQ(GetMenuItemCount(file), 9);
+    ASSERT_EQ(GetMenuItemCount(file), 11);
     EXPECT_EQ(GetMenuItemID(file, 0), 101);
-    EXPECT_EQ(GetMenuItemID(file, 2), 0);
-    EXPECT_EQ(GetMenuState(file, 2, MF_BYPOSITION), MF_SEPARATOR);
+    EXPECT_EQ(GetMenuItemID(file, 4), 0);
+    EXPECT_EQ(GetMenuState(file, 4, MF_BYPOSITION), MF_SEPARATOR);
     EXPECT_EQ(GetMenuString(menu_, 110, MF_BYCOMMAND), "E&xit\b^Q");
     EXPECT_EQ(GetMenuString(menu_, 200, MF_BYCOMMAND), "Chart &Options...  \b^O");
     EXPECT_EQ(GetMenuItemCount(GetSubMenu(menu_, 4)), 1);  // the placeholder
