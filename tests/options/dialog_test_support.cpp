@@ -7,6 +7,7 @@
 #include "platform/user/message_queue.h"
 #include "platform/user/qt_user_bridge.h"
 #include "platform/user/window.h"
+#include "platform/user/window_records.h"
 #include "tests/support/layer_state.h"
 #include "tests/user/window_test_support.h"
 
@@ -90,7 +91,12 @@ std::string DialogTest::Text(HWND dialog, uint16_t controlId)
 {
     QWidget* widget = WindowWidget(GetDlgItem(dialog, controlId));
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+    // A label shown shortened (the open dialog's long folder) still holds its
+    // whole text, as GetDlgItemText gives it: that is what the tests compare.
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const QVariant whole = label->property(user::kWholeTextProperty);
+        return (whole.isValid() ? whole.toString() : label->text()).toStdString();
+    }
     ADD_FAILURE() << "no text control " << controlId;
     return {};
 }
