@@ -1,6 +1,7 @@
 #include "platform/user/window_records.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -80,8 +81,29 @@ void FrameWidget::placeChildren()
 
 void FrameWidget::resizeEvent(QResizeEvent*) { placeChildren(); }
 
+namespace {
+
+// F10 enters the menu bar as a lone Alt does: its first title highlighted,
+// Left and Right to move, Down or Return to open. The bar watches its window
+// for that Alt press and release.
+bool EnterMenuBar(QWidget& frame, QMenuBar* bar, const QKeyEvent& event)
+{
+    if (!bar || event.key() != Qt::Key_F10 || (event.modifiers() & ~Qt::KeypadModifier)) return false;
+    QKeyEvent altPressed(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(&frame, &altPressed);
+    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &altReleased);
+    return true;
+}
+
+}  // namespace
+
 void FrameWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (EnterMenuBar(*this, menuBar_, *event)) {
+        event->accept();
+        return;
+    }
     PostInputMessage(KeyMessage(window_, WM_KEYDOWN, *event));
     event->accept();
 }

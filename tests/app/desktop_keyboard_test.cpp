@@ -430,3 +430,104 @@ INSTANTIATE_TEST_SUITE_P(Themes, DesktopTheme, testing::Values("Adwaita", "Adwai
                          });
 
 }  // namespace
+
+namespace {
+
+// F10, and Alt pressed alone, enter the menu bar on its first title: Down
+// opens File, whose "O" is Open Data.
+TEST_F(DesktopSession, F10OrALoneAltThenDownOpensTheFileMenu)
+{
+    EXPECT_TRUE(Run(R"sh(
+start_program sales.dat
+for enter in F10 alt; do
+  keys "$enter"
+  keys Down o
+  wait_dialog 'Open '
+  keys Escape
+  wait_gone 'Open '
+  wait_active "$main"
+done
+)sh")) << Log();
+}
+
+// Alt+S opens Scope each time, not Scope and Color Scheme by turns: the same
+// popup opens under the same title twice.
+TEST_F(DesktopSession, AltSOpensTheScopeMenuEveryTime)
+{
+    ASSERT_TRUE(Run(R"sh(
+start_program sales.dat
+root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+"$GRABBER" --window $((root)) before.png
+for time in 1 2; do
+  keys alt+s
+  sleep 1
+  "$GRABBER" --window $((root)) open$time.png
+  keys Escape Escape
+  sleep 0.5
+done
+eval "$(xdotool getwindowgeometry --shell "$main")"
+echo "$X" >main-x.txt
+)sh")) << Log();
+    const auto load = [&](const std::string& name) {
+        return QImage(QString::fromStdString(File(name).string())).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = load("before.png");
+    const QRect first = ChangedArea(before, load("open1.png"));
+    const QRect second = ChangedArea(before, load("open2.png"));
+    ASSERT_FALSE(first.isEmpty()) << Log();
+    EXPECT_EQ(first, second) << "the second Alt+S opened another popup";
+    // Scope is the second title: its popup opens near the window's left.
+    const int mainX = std::stoi(ReadWholeFile(File("main-x.txt")));
+    EXPECT_LT(first.left() - mainX, 150) << "not the Scope popup";
+}
+
+}  // namespace
+
+namespace {
+
+// A drag from another program (drag_source, over the desktop's protocol)
+// from its window onto the main window; the button is released there.
+constexpr char kDragOntoMain[] = R"sh(
+drag() {
+  "$DRAG_SOURCE" "$@" >drag.log 2>&1 &
+  source=$(wait_window 'Drag Source')
+  eval "$(xdotool getwindowgeometry --shell "$source")"
+  xdotool mousemove --sync $((X + 40)) $((Y + 40)) mousedown 1
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  for step in 0 10 20; do
+    xdotool mousemove --sync $((X + WIDTH / 2 + step)) $((Y + HEIGHT / 2))
+    sleep 0.3
+  done
+  xdotool mouseup 1
+  poll 30 grep -q . drag.log
+  cat drag.log
+}
+)sh";
+
+// Two data files dropped load left to right as on the command line: the
+// window shows the second; the drop is taken.
+TEST_F(DesktopSession, DataFilesDroppedOnTheWindowLoadLeftToRight)
+{
+    ASSERT_EQ(RunShell("printf '1 2 3\\n4 5 6\\n' >" + ShellQuoted(File("first.dat").string())), 0);
+    ExpectChart("");
+    EXPECT_TRUE(Run(std::string(kDragOntoMain) + R"sh(
+start_program
+drag "$PWD/first.dat" "$PWD/sales.dat"
+grep -qx copied drag.log
+)sh" + kChartShown)) << Log();
+}
+
+// Plain text is refused while it is dragged over the window: the drag ends
+// refused and the window keeps its chart.
+TEST_F(DesktopSession, ADragOfTextIsRefused)
+{
+    ExpectChart("");
+    EXPECT_TRUE(Run(std::string(kDragOntoMain) + R"sh(
+start_program sales.dat
+drag --text "not a file"
+grep -qx refused drag.log
+)sh" + kChartShown)) << Log();
+}
+
+}  // namespace
