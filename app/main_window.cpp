@@ -16,6 +16,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/private_profile.h"
 #include "platform/user/accelerator.h"
+#include "platform/user/dropped_files.h"
 #include "platform/user/help.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_box.h"
@@ -95,6 +96,18 @@ void HandlePaint(HWND window, const RECT& client)
     painting = 0;
 }
 
+// Files dropped on the window load as those of the command line do, left
+// to right, the last that loads staying; none while a paint or a print job
+// is under way.
+void OpenDroppedFiles(HWND window, WPARAM drop)
+{
+    if (!printing && !painting && DragQueryFileCount(drop) > 0) {
+        for (uint16_t i = 0; i < DragQueryFileCount(drop); ++i) OpenDataFile(window, DragQueryFile(drop, i));
+        FollowNewlyLoadedFile(window);  // as after the open dialog
+    }
+    DragFinish(drop);
+}
+
 }  // namespace
 
 LRESULT MAINWNDPROC(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam)
@@ -121,6 +134,7 @@ LRESULT MAINWNDPROC(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (!printing && !painting) DispatchCommand(window, wParam);
         return 0;
+    case WM_DROPFILES: OpenDroppedFiles(window, wParam); return 0;
     case WM_DESTROY:
         StopFollowing(window);
         WinHelp(window, "chart.hlp", HELP_QUIT, 0);
@@ -161,6 +175,7 @@ HWND StartWindowProgram(HINSTANCE instance, HINSTANCE previousInstance, std::spa
                               CW_USEDEFAULT, CW_USEDEFAULT, HWND{}, HMENU{}, appInstance, nullptr);
     if (!mainWindow) return HWND{};
     titleBitmap = LoadBitmap(appInstance, "BMP_TITLE");
+    DragAcceptFiles(mainWindow, true);
     const HMENU menu = GetMenu(mainWindow);
     CheckMenuItem(menu, command::BarChart, MF_CHECKED);
     CheckMenuItem(menu, command::ShowGrid, MF_CHECKED);

@@ -74,6 +74,7 @@ constexpr uint16_t WM_CHAR = 0x0102;
 constexpr uint16_t WM_KEYLAST = 0x0108;
 constexpr uint16_t WM_INITDIALOG = 0x0110;
 constexpr uint16_t WM_COMMAND = 0x0111;
+constexpr uint16_t WM_DROPFILES = 0x0233;  // wParam: the HDROP of the dropped files
 
 // --- Window classes, styles and creation ----------------------------------
 

@@ -465,3 +465,52 @@ echo "$X" >main-x.txt
 }
 
 }  // namespace
+
+namespace {
+
+// A drag from another program (drag_source, over the desktop's protocol)
+// from its window onto the main window; the button is released there.
+constexpr char kDragOntoMain[] = R"sh(
+drag() {
+  "$DRAG_SOURCE" "$@" >drag.log 2>&1 &
+  source=$(wait_window 'Drag Source')
+  eval "$(xdotool getwindowgeometry --shell "$source")"
+  xdotool mousemove --sync $((X + 40)) $((Y + 40)) mousedown 1
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  for step in 0 10 20; do
+    xdotool mousemove --sync $((X + WIDTH / 2 + step)) $((Y + HEIGHT / 2))
+    sleep 0.3
+  done
+  xdotool mouseup 1
+  poll 30 grep -q . drag.log
+  cat drag.log
+}
+)sh";
+
+// Two data files dropped load left to right as on the command line: the
+// window shows the second; the drop is taken.
+TEST_F(DesktopSession, DataFilesDroppedOnTheWindowLoadLeftToRight)
+{
+    ASSERT_EQ(RunShell("printf '1 2 3\\n4 5 6\\n' >" + ShellQuoted(File("first.dat").string())), 0);
+    ExpectChart("");
+    EXPECT_TRUE(Run(std::string(kDragOntoMain) + R"sh(
+start_program
+drag "$PWD/first.dat" "$PWD/sales.dat"
+grep -qx copied drag.log
+)sh" + kChartShown)) << Log();
+}
+
+// Plain text is refused while it is dragged over the window: the drag ends
+// refused and the window keeps its chart.
+TEST_F(DesktopSession, ADragOfTextIsRefused)
+{
+    ExpectChart("");
+    EXPECT_TRUE(Run(std::string(kDragOntoMain) + R"sh(
+start_program sales.dat
+drag --text "not a file"
+grep -qx refused drag.log
+)sh" + kChartShown)) << Log();
+}
+
+}  // namespace

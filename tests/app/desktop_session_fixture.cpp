@@ -32,6 +32,7 @@ bool DesktopSession::Run(const std::string& scenario)
     std::ofstream(script) << "cd " << ShellQuoted(folder_.path().string()) << "\n"
                           << "VANTREL=" << ShellQuoted(kProgram) << "\n"
                           << "GRABBER=" << ShellQuoted(SCREEN_GRABBER) << "\n"
+                          << "DRAG_SOURCE=" << ShellQuoted(DRAG_SOURCE) << "\n"
                           << scenario << "\n";
     const int status = RunShell("timeout 240 " + ShellQuoted(DESKTOP_SESSION) + " " + ShellQuoted(script.string()) +
                                 " >" + ShellQuoted(File("session.log").string()) + " 2>&1");
