@@ -44,9 +44,18 @@ poll 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
   { echo "desktop_session: openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 2; }
 
 # The id of the visible window whose whole caption is $1 (a regular
-# expression); fails after 30 s.
+# expression); fails after 30 s. Searched again and again rather than with
+# --sync: a window that closes while xdotool walks the tree (a menu popup)
+# makes that xdotool die of a BadWindow error.
 wait_window() {
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+  local id="" tries=0
+  while [ -z "$id" ] && [ $tries -lt 300 ]; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] || sleep 0.1
+    tries=$((tries + 1))
+  done
+  echo "$id"
+  [ -n "$id" ]
 }
 
 # Waits until the window has the keyboard focus (the desktop's active window).
