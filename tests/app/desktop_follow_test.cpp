@@ -123,7 +123,11 @@ kill -0 $program
     ASSERT_GT(firstMemory, 0);
     std::printf("resident memory %ld kB after the first reload, %ld kB at the end; descriptors %ld, %ld\n",
                 firstMemory, lastMemory, firstDescriptors, lastDescriptors);
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed blocks back (its quarantine), so the
+    // resident size of an instrumented program grows without a leak.
     EXPECT_LE(lastMemory, firstMemory + firstMemory / 10) << "kB after the first reload " << firstMemory;
+#endif
     EXPECT_EQ(lastDescriptors, firstDescriptors);
 }
 
