@@ -1,6 +1,7 @@
 #include "platform/user/menu.h"
 
 #include "platform/kernel/handle_table.h"
+#include "platform/user/accessibility.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/resource_types.h"
 #include "platform/user/window.h"
@@ -132,6 +133,8 @@ void ShowItem(HMENU menu, MenuItem& item)
             });
         }
     }
+    // A screen reader hears the item's name and its accelerator apart.
+    user::MarkMenuItemAction(*item.action);
     container->addAction(item.action);
     ApplyState(item);
 }

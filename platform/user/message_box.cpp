@@ -1,5 +1,6 @@
 #include "platform/user/message_box.h"
 
+#include "platform/user/accessibility.h"
 #include "platform/user/window_records.h"
 #include "platform/user/window_styles.h"
 
@@ -49,6 +50,7 @@ int16_t MessageBox(HWND owner, const char* text, const char* caption, uint16_t t
     for (const Choice& choice : choices) box.addButton(choice.button);
     box.setDefaultButton(choices.front().button);
     user::UseClassicPalette(box);
+    user::SetAccessibleFrameRole(box, true);  // a modal dialog to a screen reader
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const Choice& choice : choices)
         if (choice.button == pressed) return choice.result;

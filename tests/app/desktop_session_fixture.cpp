@@ -26,7 +26,7 @@ void DesktopSession::ExpectChart(const std::string& exportOptions, const std::st
               0);
 }
 
-bool DesktopSession::Run(const std::string& scenario)
+bool DesktopSession::Run(const std::string& scenario, const std::string& wrapper)
 {
     const std::filesystem::path script = File("scenario.sh");
     std::ofstream(script) << "cd " << ShellQuoted(folder_.path().string()) << "\n"
@@ -34,7 +34,7 @@ bool DesktopSession::Run(const std::string& scenario)
                           << "GRABBER=" << ShellQuoted(SCREEN_GRABBER) << "\n"
                           << "DRAG_SOURCE=" << ShellQuoted(DRAG_SOURCE) << "\n"
                           << scenario << "\n";
-    const int status = RunShell("timeout 240 " + ShellQuoted(DESKTOP_SESSION) + " " + ShellQuoted(script.string()) +
+    const int status = RunShell("timeout 240 " + wrapper + " " + ShellQuoted(DESKTOP_SESSION) + " " + ShellQuoted(script.string()) +
                                 " >" + ShellQuoted(File("session.log").string()) + " 2>&1");
     return status == 0;
 }
