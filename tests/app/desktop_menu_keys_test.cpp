@@ -41,6 +41,27 @@ popup_left() {
   done
   [ -n "$left" ] && echo $((left - $(left_of "$main")))
 }
+# Grabs the main window into $2 until the shot differs from $1 (or, with
+# "same" as $3, equals it), for 30 s.
+grab_until() {
+  local deadline=$((SECONDS + 30))
+  while [ $SECONDS -lt $deadline ]; do
+    "$GRABBER" --window "$main" "$2"
+    if [ "${3:-}" = same ]; then cmp -s "$1" "$2" && return 0; else cmp -s "$1" "$2" || return 0; fi
+    sleep 0.1
+  done
+  echo "the window never showed what $2 should" >&2
+  return 1
+}
+# Closes the popup, then leaves the bar: the bar is idle again as in
+# idle.png. The second Esc only once the popup is gone: a key pressed while
+# the popup still holds the keyboard goes to the popup, and is lost with it.
+close_menus() {
+  keys Escape
+  poll 30 no_popup
+  keys Escape
+  grab_until idle.png closed.png same
+}
 )sh";
 
 // The titles, left to right.
@@ -103,12 +124,14 @@ TEST_F(DesktopSession, TheMenuBarOpensTheTitleTheKeysChoose)
 {
     std::vector<MenuKeys> all(std::begin(kReferences), std::end(kReferences));
     all.insert(all.end(), std::begin(kCases), std::end(kCases));
-    std::string scenario = std::string(kPopupHelpers) + "start_program sales.dat\n";
+    ExpectChart("");
+    std::string scenario = std::string(kPopupHelpers) + "start_program sales.dat\n" + kChartShown +
+                           "\"$GRABBER\" --window \"$main\" idle.png\n";
     for (size_t i = 0; i < all.size(); ++i) {
         scenario += "keys " + std::string(all[i].keys) + "\n";
         scenario += "left=$(popup_left) || { echo 'no popup after " + std::string(all[i].keys) + "' >&2; exit 1; }\n";
         scenario += "echo " + std::to_string(i) + " $left >>lefts.txt\n";
-        scenario += "keys Escape Escape\npoll 30 no_popup\n";
+        scenario += "close_menus\n";
     }
     ASSERT_TRUE(Run(scenario)) << Log();
     const std::map<int, int> lefts = ReadLefts(ReadWholeFile(File("lefts.txt")));
@@ -143,19 +166,7 @@ TEST_F(DesktopSession, TheMenuBarOpensTheTitleTheKeysChoose)
 TEST_F(DesktopSession, F10AndALoneAltHighlightTheFirstTitleAndEscLeaves)
 {
     ExpectChart("");
-    ASSERT_TRUE(Run(R"sh(
-# Grabs the main window into $2 until the shot differs from $1 (or, with
-# "same" as $3, equals it), for 30 s.
-grab_until() {
-  local deadline=$((SECONDS + 30))
-  while [ $SECONDS -lt $deadline ]; do
-    "$GRABBER" --window "$main" "$2"
-    if [ "${3:-}" = same ]; then cmp -s "$1" "$2" && return 0; else cmp -s "$1" "$2" || return 0; fi
-    sleep 0.1
-  done
-  echo "the window never showed what $2 should" >&2
-  return 1
-}
+    ASSERT_TRUE(Run(std::string(kPopupHelpers) + R"sh(
 start_program sales.dat
 "$GRABBER" expected.png shot.png 30
 "$GRABBER" --window "$main" idle.png
