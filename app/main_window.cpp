@@ -7,6 +7,7 @@
 #include "app/about_window.h"
 #include "app/empty_state.h"
 #include "app/follow_file.h"
+#include "app/readout_tip.h"
 #include "app/scheme_menu.h"
 #include "app/startup.h"
 #include "app/window_globals.h"
@@ -56,6 +57,7 @@ void HandleCreate(HWND window, const RECT& client)
     BuildSchemeMenu(GetMenu(window));
     DrawMenuBar(window);
     SetClientAccessibleName(window, "Chart");
+    StartValueReadout(window);
 }
 
 // While a print job runs the window shows plain grey and no chart.
@@ -112,6 +114,7 @@ void OpenDroppedFiles(HWND window, WPARAM drop)
 
 LRESULT MAINWNDPROC(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam)
 {
+    if (HandleValueReadout(window, message, lParam)) return 0;
     const HMENU menu = GetMenu(window);
     RECT client;
     GetClientRect(window, &client);

@@ -1,6 +1,7 @@
 #include "platform/user/window.h"
 
 #include "platform/user/menu.h"
+#include "platform/user/pointer_tracking.h"
 #include "platform/user/window_records.h"
 #include "platform/user/window_styles.h"
 
@@ -122,6 +123,7 @@ bool DestroyWindow(HWND window)
     for (HWND control : controls) user::RemoveWindowRecord(control);
     const HMENU menu = record->menu;
     std::unique_ptr<user::FrameWidget> frame = std::move(record->frame);
+    StopTrackingPointer(window);
     user::RemoveWindowRecord(window);
     user::ForgetWindowMessages(window);
     frame.reset();
