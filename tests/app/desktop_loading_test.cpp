@@ -1,15 +1,16 @@
-// Loading a file in a real session (Xvfb, openbox, xdotool): a load that
-// takes long shows the wait cursor, and a key pressed in the main window
-// stops it, after which the stop is reported and the window is as empty as
-// before the load. The file's reads are made slow (a preloaded helper, as a
-// slow network share would make them), so that the load lasts seconds on a
+// Loading a file in a real session (Xvfb, openbox, xdotool): names typed
+// into the open dialog, a folder's entry among them; a load that takes long
+// shows the wait cursor, and a key pressed in the main window stops it,
+// after which the stop is reported and the window is as empty as before the
+// load. The file's reads are made slow (a preloaded helper, as a slow
+// network share would make them), so that the load lasts seconds on a
 // machine of any speed.
 
 #include "tests/app/desktop_session_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -20,6 +21,30 @@ constexpr char kLargeFile[] =
     " line = line ((r * 7 + c * 13) % 100) \" \"; print line } }' >large.dat";
 
 std::string FirstWord(const std::string& line) { return line.substr(0, line.find(' ')); }
+
+// "[sub]" typed as the list shows the folder walks into it; there a name as
+// long as a name may be (255 bytes) loads.
+TEST_F(DesktopSession, TheOpenDialogWalksIntoATypedFolderEntryAndOpensTheLongestName)
+{
+    const std::string longest = std::string(251, 'n') + ".dat";
+    std::filesystem::create_directory(File("sub"));
+    std::filesystem::copy_file(kExample, File("sub/" + longest));
+    ExpectChart("");
+    ASSERT_TRUE(Run(R"sh(
+start_program
+keys alt+f o
+wait_dialog 'Open '
+type_text '[sub]'
+keys Return
+# Still open, now listing the folder: the name goes in place of the pattern.
+sleep 0.5
+xdotool search --onlyvisible --name '^Open $' >/dev/null
+keys ctrl+a
+xdotool type --delay 10 ")sh" + longest + R"sh("
+keys Return
+wait_gone 'Open '
+)sh" + kChartShown)) << Log();
+}
 
 TEST_F(DesktopSession, AKeyPressStopsALongLoadThatShowsTheWaitCursor)
 {
