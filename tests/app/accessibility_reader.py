@@ -23,7 +23,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 # A list box of a few thousand file names is read in full; deeper than this
 # nothing of interest lies.
@@ -83,22 +83,26 @@ def find_application(pid):
         try:
             if application is not None and application.get_process_id() == pid:
                 return application
-        except gi.repository.GLib.Error:
+        except GLib.Error:
             continue  # an application that left meanwhile
     return None
 
 
 def reading(pid):
-    """The application's objects now, or None while it is not on the bus."""
-    application = find_application(pid)
+    """The application's objects now; None while it is not on the bus (or
+    the bus itself is still starting); [] when an object went away while it
+    was read (a dialog closing), to be read again."""
+    try:
+        application = find_application(pid)
+    except GLib.Error:
+        return None
     if application is None:
         return None
-    application.clear_cache()
     lines = []
     try:
+        application.clear_cache()
         read_tree(application, 0, lines)
-    except gi.repository.GLib.Error as error:
-        # An object went away while it was read (a dialog closing): read again.
+    except GLib.Error as error:
         print("accessibility_reader: %s" % error, file=sys.stderr)
         return []
     return lines

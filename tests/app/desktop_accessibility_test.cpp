@@ -3,7 +3,7 @@
 // reader (accessibility_reader.py, through the desktop's accessibility
 // library) reads its objects off the accessibility bus while xdotool drives
 // it: the menu items' names and key bindings, the chart's description, the
-// dialogs' modal state, the radio buttons' role and checked state, and list
+// dialogs' and message boxes' modal state, the radio buttons' role and checked state, and list
 // and edit boxes named by their labels. Skipped only where the session bus,
 // the accessibility bus or the reader's Python bindings are missing
 // (scripts/install-deps installs them with the test set).
@@ -130,6 +130,14 @@ read_objects empty.txt '\tchart\tChart\tNo data file loaded\t' '\tmenu item\tExi
 keys alt+f o
 wait_dialog 'Open '
 read_objects open.txt '\tdialog\tOpen \t[^\t]*\t[^\t]*\bmodal\b' '\tlist\tFiles in '
+# A file that is not there: the message box is a modal dialog too.
+type_text missing.dat
+keys Return
+read_objects box.txt '\tdialog\tVantrel!\t[^\t]*\t[^\t]*\bmodal\b'
+keys Return
+wait_active "$main"
+keys alt+f o
+wait_dialog 'Open '
 type_text sales.dat
 keys Return
 wait_gone 'Open '
@@ -228,9 +236,12 @@ wait_gone 'Point Chart Options'
         EXPECT_FALSE(Find(objects, "check box", c.buttons.front()).has_value());
         EXPECT_TRUE(Find(objects, "list", c.listName).has_value());
     }
+    // Every dialog is modal; the message box says what went wrong.
     const std::optional<AccessibleObject> dialog = Find(ReadObjects(File("point.txt")), "dialog", "Point Chart Options");
     ASSERT_TRUE(dialog.has_value());
     EXPECT_TRUE(dialog->states.contains("modal"));
+    const std::vector<AccessibleObject> box = ReadObjects(File("box.txt"));
+    EXPECT_TRUE(Find(box, "label", "Cannot open missing.dat:\\nNo such file or directory.").has_value());
 }
 
 }  // namespace
