@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
 #include <system_error>
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,20 +46,42 @@ Problem Copy(int from, const std::string& fromName, int to, const std::string& t
     }
 }
 
+// The most of standard input a copy holds. The loader's rows are bounded
+// (16384 of at most 2045 characters, 32 MiB of text) but not the text
+// between them: blank lines and comments could come without end. Twice the
+// most the rows can fill keeps every file of rows with room for its notes.
+constexpr size_t kStandardInputBound = size_t{64} << 20;
+
+// The bytes of a chunk that fit within the bound when `copied` are held:
+// up to the chunk's last line end among them, so no number is cut in two.
+size_t BytesWithinBound(std::string_view chunk, size_t copied)
+{
+    const std::string_view room = chunk.substr(0, kStandardInputBound - copied);
+    if (room.size() == chunk.size()) return room.size();
+    const size_t lineEnd = room.rfind('\n');
+    return lineEnd == std::string_view::npos ? room.size() : lineEnd + 1;
+}
+
 // Copies standard input until it holds every row a load reads and one more
-// (which tells a load it was cut), or to its end; which side failed.
-Problem CopyStandardInput(int to, const std::string& toName)
+// (which tells a load it was cut), to its end, or up to the bound (cut says
+// so); which side failed.
+Problem CopyStandardInput(int to, const std::string& toName, bool& cut)
 {
     StreamedRows rows(kMaxRows + 1);
     std::array<char, 64 * 1024> chunk;
-    while (rows.wantsMore()) {
+    size_t copied = 0;
+    cut = false;
+    while (rows.wantsMore() && !cut) {
         const ssize_t count = ::read(STDIN_FILENO, chunk.data(), chunk.size());
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return Problem::InFile("standard input", LastSystemError());
         if (count == 0) return {};
-        if (const std::error_code error = WriteAll(to, chunk.data(), static_cast<size_t>(count)))
-            return Problem::InFile(toName, error);
-        rows.feed(std::string_view(chunk.data(), static_cast<size_t>(count)));
+        const std::string_view fresh(chunk.data(), static_cast<size_t>(count));
+        const size_t kept = BytesWithinBound(fresh, copied);
+        cut = kept < fresh.size();
+        if (const std::error_code error = WriteAll(to, fresh.data(), kept)) return Problem::InFile(toName, error);
+        copied += kept;
+        rows.feed(fresh.substr(0, kept));
     }
     return {};
 }
@@ -84,9 +107,13 @@ Problem BatchDataFile::prepare()
         return Problem::InFile("a copy of standard input cannot be made", copy->error());
     const int descriptor = ::open(copy->path().c_str(), O_WRONLY | O_CLOEXEC);
     if (descriptor < 0) return Problem::InFile("a copy of standard input cannot be made", LastSystemError());
-    Problem problem = CopyStandardInput(descriptor, "a copy of standard input");
+    bool cut = false;
+    Problem problem = CopyStandardInput(descriptor, "a copy of standard input", cut);
     if (::close(descriptor) != 0 && !problem) problem = Problem::InFile("a copy of standard input", LastSystemError());
     if (!problem) copy_ = std::move(copy);
+    if (!problem && cut && !quiet_)
+        std::fprintf(stderr, "vantrel: warning: standard input: only its first %zu MiB are read\n",
+                     kStandardInputBound >> 20);
     return problem;
 }
 

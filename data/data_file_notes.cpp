@@ -26,7 +26,8 @@ bool StartsWithNumber(std::string_view token)
 // file that parts its fields by commas alone ("10,20,30") is not meant.
 std::string DecimalCommaNumber(std::string_view line)
 {
-    line = line.substr(0, line.find('#'));
+    // The text of a line ends at a "#" or a NUL, as its tokens do.
+    line = line.substr(0, line.find_first_of(std::string_view("#\0", 2)));
     if (line.find_first_of(" \t") == std::string_view::npos) return "";
     for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', comma + 1)) {
         if (comma == 0 || comma + 1 == line.size() || !IsDigit(line[comma - 1]) || !IsDigit(line[comma + 1]))

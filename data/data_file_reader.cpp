@@ -3,7 +3,6 @@
 #include "data/load_stop.h"
 #include "platform/kernel/byte_order_mark.h"
 #include "platform/kernel/file_errors.h"
-#include "platform/kernel/parallel_work.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,8 +10,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <vector>
 
 namespace {
 
@@ -43,6 +40,7 @@ DataFileReader::DataFileReader(const std::string& fileName, const std::optional<
         return;
     }
     identity_ = FileIdentity{status.st_dev, status.st_ino};
+    text_.emplace(fd_, kLinePieceLimit);
     if (expected && expected != identity_)
         Fail(FileError::ChangedWhileRead);
 }
@@ -96,16 +94,15 @@ ssize_t DataFileReader::EndAtControlZ(char* fresh, ssize_t count)
     return count;
 }
 
-// Reads the next bytes of the file into `into`, the input ending at a
-// Ctrl+Z: how many, 0 at the end, -1 when the read failed.
-ssize_t DataFileReader::ReadFresh(char* into, size_t capacity)
+// Reads the next bytes of the text into `into`, the input ending at a
+// Ctrl+Z: how many, 0 at the end, -1 when the read failed. All `capacity`
+// of them unless the text ends first, read in up to `parts` parts side by
+// side.
+ssize_t DataFileReader::ReadFresh(char* into, size_t capacity, int parts)
 {
     if (StopAsked())
         return -1;
-    ssize_t count;
-    do {
-        count = ::read(fd_, into, capacity);
-    } while (count < 0 && errno == EINTR);
+    const ssize_t count = text_->Read(into, capacity, parts);
     if (count < 0) {
         Fail(LastSystemError());
         return -1;
@@ -115,69 +112,6 @@ ssize_t DataFileReader::ReadFresh(char* into, size_t capacity)
         return 0;
     }
     return EndAtControlZ(into, count);
-}
-
-// As ReadFresh, for all `capacity` bytes unless the file ends first: in
-// `parts` parts read side by side from their own places in the file, the
-// file's position then moved past them as one read would have moved it.
-ssize_t DataFileReader::ReadFreshInParts(char* into, size_t capacity, int parts)
-{
-    if (StopAsked())
-        return -1;
-    const off_t start = ::lseek(fd_, 0, SEEK_CUR);
-    struct stat status {};
-    if (start < 0 || ::fstat(fd_, &status) != 0 || status.st_size <= start)
-        return ReadFresh(into, capacity);
-    // Parts of at least a megabyte of what is left: smaller ones cost more
-    // to start than they save.
-    const size_t left = std::min(capacity, static_cast<size_t>(status.st_size - start));
-    parts = static_cast<int>(std::min<size_t>(static_cast<size_t>(std::max(parts, 1)), left >> 20));
-    if (parts < 2)
-        return ReadFresh(into, capacity);
-    struct Part {
-        size_t from, size, got = 0;
-        int error = 0;
-    };
-    std::vector<Part> read;
-    const size_t partBytes = capacity / static_cast<size_t>(parts);
-    for (int k = 0; k < parts; ++k) {
-        const size_t from = static_cast<size_t>(k) * partBytes;
-        read.push_back(Part{from, k + 1 == parts ? capacity - from : partBytes});
-    }
-    RunInParallel(read.size(), [&](std::size_t k) {
-        Part& part = read[k];
-        while (part.got < part.size) {
-            const ssize_t count = ::pread(fd_, into + part.from + part.got, part.size - part.got,
-                                          start + static_cast<off_t>(part.from + part.got));
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0) {
-                part.error = count < 0 ? errno : 0;
-                return;
-            }
-            part.got += static_cast<size_t>(count);
-        }
-    });
-    // The bytes up to where the file ended: a part cut short was its end.
-    size_t total = 0;
-    for (const Part& part : read) {
-        if (part.error != 0) {
-            Fail(std::error_code(part.error, std::system_category()));
-            return -1;
-        }
-        total += part.got;
-        if (part.got < part.size)
-            break;
-    }
-    if (::lseek(fd_, start + static_cast<off_t>(total), SEEK_SET) < 0) {
-        Fail(LastSystemError());
-        return -1;
-    }
-    if (total == 0) {
-        endOfInput_ = true;
-        return 0;
-    }
-    return EndAtControlZ(into, static_cast<ssize_t>(total));
 }
 
 bool DataFileReader::Refill()
@@ -227,7 +161,7 @@ size_t DataFileReader::ReadText(char* into, size_t capacity, int parts)
             // Past the start (and its byte-order mark) a large request is
             // read straight into place rather than through the buffer.
             if (!atStart_ && !endOfInput_ && capacity - copied >= kBufferSize) {
-                const ssize_t count = ReadFreshInParts(into + copied, capacity - copied, parts);
+                const ssize_t count = ReadFresh(into + copied, capacity - copied, parts);
                 if (count < 0)
                     break;
                 copied += static_cast<size_t>(count);

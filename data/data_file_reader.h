@@ -5,6 +5,8 @@
 // runs of " ,\r\n\t" and cut at the first "#" (or NUL) of the line.
 //
 // The file goes through one fixed read buffer: no line is copied or allocated.
+// Its holes are read as the short runs of NULs that load the same
+// (data/sparse_file_text.h), so a sparse file costs its data, not its size.
 //
 // Only a regular file is read: a FIFO, a device or a terminal could block
 // the open, never end, or give different bytes to each pass. A leading UTF-8
@@ -18,6 +20,7 @@
 #include <system_error>
 #include <sys/types.h>
 
+#include "data/sparse_file_text.h"
 #include "platform/kernel/file_identity.h"
 
 class DataFileReader {
@@ -50,8 +53,7 @@ public:
 
 private:
     bool Refill();
-    ssize_t ReadFresh(char* into, size_t capacity);
-    ssize_t ReadFreshInParts(char* into, size_t capacity, int parts);
+    ssize_t ReadFresh(char* into, size_t capacity, int parts = 1);
     ssize_t EndAtControlZ(char* fresh, ssize_t count);
     void Fail(std::error_code error);
     bool StopAsked();
@@ -60,6 +62,7 @@ private:
     int fd_ = -1;
     std::error_code error_;
     std::optional<FileIdentity> identity_;
+    std::optional<SparseFileText> text_;
     bool endOfInput_ = false;
     bool atStart_ = true;
     std::unique_ptr<char[]> buffer_;

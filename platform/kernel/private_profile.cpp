@@ -97,37 +97,6 @@ bool LooksLikeText(std::string_view text)
     });
 }
 
-// The whole file; a missing one is empty. Only a regular file is read.
-std::error_code ReadWholeFile(const fs::path& path, std::string& text)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return errno == ENOENT ? std::error_code{} : LastSystemError();
-    std::error_code error;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        error = LastSystemError();
-    else if (S_ISDIR(status.st_mode))
-        error = std::error_code(EISDIR, std::system_category());
-    else if (!S_ISREG(status.st_mode))
-        error = FileError::NotRegularFile;
-    else
-        text.reserve(static_cast<size_t>(status.st_size));
-    char chunk[64 * 1024];
-    while (!error) {
-        const ssize_t count = ::read(fd, chunk, sizeof chunk);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            error = LastSystemError();
-        if (count <= 0)
-            break;
-        text.append(chunk, static_cast<size_t>(count));
-    }
-    ::close(fd);
-    return error;
-}
-
 // The temporary files of replacements in the folder that a run killed
 // before it could remove them left (SIGKILL, a power cut). Called with the
 // folder's settings lock held: every replacement there is made under it, so
@@ -147,34 +116,162 @@ void RemoveStaleTemporaryFiles(const fs::path& folder)
 
 }  // namespace
 
+// The settings file as it was read, held open so that a write copies the
+// lines it keeps from the very file it read.
+class PrivateProfileSnapshot::ReadFile {
+public:
+    explicit ReadFile(int fd) : fd_(fd) {}
+    ~ReadFile() { ::close(fd_); }
+    ReadFile(const ReadFile&) = delete;
+    ReadFile& operator=(const ReadFile&) = delete;
+
+    int fd() const { return fd_; }
+
+    // Hands the bytes [from, to) to write() in chunks; an error when the file
+    // holds fewer of them now than when it was read.
+    std::error_code CopyRange(off_t from, off_t to, const std::function<std::error_code(std::string_view)>& write) const
+    {
+        std::vector<char> chunk(std::min<off_t>(to - from, kCopyChunk));
+        while (from < to) {
+            const ssize_t count = ::pread(fd_, chunk.data(), static_cast<size_t>(std::min<off_t>(to - from, kCopyChunk)), from);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0)
+                return LastSystemError();
+            if (count == 0)
+                return FileError::ChangedWhileRead;
+            if (std::error_code error = write(std::string_view(chunk.data(), static_cast<size_t>(count))))
+                return error;
+            from += count;
+        }
+        return {};
+    }
+
+private:
+    static constexpr off_t kCopyChunk = 256 * 1024;
+    int fd_;
+};
+
+namespace {
+
+// Opens the settings file for reading: -1 with no error for a missing one.
+// Only a regular file is read.
+int OpenSettingsFile(const fs::path& path, std::error_code& error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = errno == ENOENT ? std::error_code{} : LastSystemError();
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        error = LastSystemError();
+    else if (S_ISDIR(status.st_mode))
+        error = std::error_code(EISDIR, std::system_category());
+    else if (!S_ISREG(status.st_mode))
+        error = FileError::NotRegularFile;
+    if (error) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+// Keeps what a line of the file is: sections and entries with their text,
+// runs of other lines as one place in the file, blank lines not at all.
+void PrivateProfileSnapshot::NoteLine(off_t start, off_t end, std::string_view text, bool ended)
+{
+    if (!hasLines_)
+        lineEnd_ = EndsInCarriageReturn(text) ? "\r" : "";
+    hasLines_ = true;
+    lastLineUnended_ = !ended;
+    lastLineBlank_ = Trim(text).empty();
+    if (lastLineBlank_)
+        return;
+    Line line;
+    line.start = start;
+    line.end = end;
+    line.carriageReturn = EndsInCarriageReturn(text);
+    if (SectionName(text) || EntryOf(text)) {
+        auto kept = std::make_shared<const std::string>(text);
+        if (const std::optional<std::string_view> name = SectionName(*kept)) {
+            line.kind = Line::Section;
+            line.name = *name;
+        } else {
+            const std::optional<Entry> entry = EntryOf(*kept);
+            line.kind = Line::Entry;
+            line.name = entry->key;
+            line.value = entry->value;
+        }
+        line.text = std::move(kept);
+    } else if (!lines_.empty() && lines_.back().kind == Line::Other) {
+        lines_.back().end = end;
+        return;
+    }
+    lines_.push_back(std::move(line));
+}
+
 PrivateProfileSnapshot PrivateProfileSnapshot::Read(std::string_view fileName)
 {
     PrivateProfileSnapshot snapshot;
     snapshot.path_ = PrivateProfilePath(fileName);
-    auto text = std::make_shared<std::string>();
-    snapshot.error_ = ReadWholeFile(snapshot.path_, *text);
-    std::string_view rest = *text;
-    const ByteOrderMark mark = ByteOrderMarkOf(rest);
-    if (!snapshot.error_ && mark == ByteOrderMark::Utf16)
-        snapshot.error_ = FileError::Utf16Text;
-    if (!snapshot.error_ && !LooksLikeText(rest))
-        snapshot.error_ = FileError::NotText;
-    if (snapshot.error_)
+    const int fd = OpenSettingsFile(snapshot.path_, snapshot.error_);
+    if (fd < 0)
         return snapshot;
-    snapshot.byteOrderMark_ = mark == ByteOrderMark::Utf8;
-    if (snapshot.byteOrderMark_)
-        rest.remove_prefix(kUtf8MarkSize);
-    // Lines keep a CR of their CR LF end (every reading of a line trims it),
-    // so that a line nothing changes is written back byte for byte.
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
-        snapshot.lines_.push_back(rest.substr(0, end));
-        snapshot.lastLineUnended_ = end == std::string_view::npos;
-        snapshot.unendedLine_ = rest.data();
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    auto file = std::make_shared<const ReadFile>(fd);
+    // A file that cannot be read is an empty snapshot with the reason.
+    auto failed = [&](std::error_code error) {
+        PrivateProfileSnapshot empty;
+        empty.path_ = snapshot.path_;
+        empty.error_ = error;
+        return empty;
+    };
+    std::vector<char> chunk(64 * 1024);
+    std::string pending;  // the start of a line that runs on into the next chunk
+    off_t at = 0;         // where the chunk is in the file
+    off_t lineStart = 0;
+    for (;;) {
+        const ssize_t count = ::read(fd, chunk.data(), chunk.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            return failed(LastSystemError());
+        }
+        if (count == 0)
+            break;
+        std::string_view text(chunk.data(), static_cast<size_t>(count));
+        size_t used = 0;
+        if (at == 0) {
+            // The first read of a regular file brings at least its first 3 bytes.
+            const ByteOrderMark mark = ByteOrderMarkOf(text);
+            if (mark == ByteOrderMark::Utf16)
+                snapshot.error_ = FileError::Utf16Text;
+            used = lineStart = mark == ByteOrderMark::Utf8 ? kUtf8MarkSize : 0;
+        }
+        if (!snapshot.error_ && !LooksLikeText(text))
+            snapshot.error_ = FileError::NotText;
+        if (snapshot.error_)
+            return failed(snapshot.error_);
+        for (size_t newline; (newline = text.find('\n', used)) != std::string_view::npos; used = newline + 1) {
+            const off_t end = at + static_cast<off_t>(newline) + 1;
+            if (pending.empty()) {
+                snapshot.NoteLine(lineStart, end, text.substr(used, newline - used), true);
+            } else {
+                pending.append(text.substr(used, newline - used));
+                snapshot.NoteLine(lineStart, end, pending, true);
+                pending.clear();
+            }
+            lineStart = end;
+        }
+        pending.append(text.substr(used));
+        at += count;
     }
-    snapshot.lineEnd_ = !snapshot.lines_.empty() && EndsInCarriageReturn(snapshot.lines_.front()) ? "\r" : "";
-    snapshot.text_ = std::move(text);
+    if (lineStart < at)
+        snapshot.NoteLine(lineStart, at, pending, false);
+    snapshot.size_ = at;
+    snapshot.file_ = std::move(file);
     return snapshot;
 }
 
@@ -183,7 +280,7 @@ std::optional<std::string_view> PrivateProfileSnapshot::Value(std::string_view s
     std::optional<size_t> line = KeyLine(section, key);
     if (!line)
         return std::nullopt;
-    return EntryOf(lines_[*line])->value;
+    return lines_[*line].value;
 }
 
 int PrivateProfileSnapshot::GetString(std::string_view section, std::string_view key, std::string_view defaultValue,
@@ -204,6 +301,15 @@ int PrivateProfileSnapshot::GetInt(std::string_view section, std::string_view ke
     return value ? DecimalPrefixInt16(*value) : defaultValue;
 }
 
+// A line set since, at the end of the text (after its blank lines).
+void PrivateProfileSnapshot::Append(Line line)
+{
+    line.anchor = size_;
+    lines_.push_back(std::move(line));
+    hasLines_ = true;
+    lastLineBlank_ = false;
+}
+
 bool PrivateProfileSnapshot::Set(std::string_view section, std::string_view key, std::string_view value)
 {
     // A line break would end the entry and start lines of its own.
@@ -211,56 +317,103 @@ bool PrivateProfileSnapshot::Set(std::string_view section, std::string_view key,
         if (part.find_first_of("\r\n") != std::string_view::npos)
             return false;
     // New lines end as the file's first line does (CR LF or LF).
-    auto keep = [this](std::string line, std::string_view end) {
-        added_.push_back(std::make_shared<const std::string>(std::move(line) + std::string(end)));
-        return std::string_view(*added_.back());
+    auto newLine = [&](Line::Kind kind, std::string text) {
+        Line line;
+        line.kind = kind;
+        line.text = std::make_shared<const std::string>(std::move(text));
+        line.carriageReturn = lineEnd_ == "\r";
+        return line;
     };
-    const std::string entryText = std::string{key} + "=" + std::string{value};
-    if (std::optional<size_t> line = KeyLine(section, key)) {
-        // The replaced line keeps its own end.
-        lines_[*line] = keep(entryText, EndsInCarriageReturn(lines_[*line]) ? "\r" : "");
+    auto entryLine = [&] {
+        Line line = newLine(Line::Entry, std::string{key} + "=" + std::string{value});
+        line.name = std::string_view(*line.text).substr(0, key.size());
+        line.value = std::string_view(*line.text).substr(key.size() + 1);
+        return line;
+    };
+    if (std::optional<size_t> at = KeyLine(section, key)) {
+        // The replaced line keeps its own end and its place.
+        Line& old = lines_[*at];
+        Line line = entryLine();
+        line.start = old.start;
+        line.end = old.end;
+        line.anchor = old.anchor;
+        line.carriageReturn = old.carriageReturn;
+        line.replaced = old.start >= 0;
+        old = std::move(line);
         return true;
     }
-    const std::string_view entry = keep(entryText, lineEnd_);
     std::optional<size_t> header = SectionLine(section);
     if (!header) {
-        if (!lines_.empty() && !Trim(lines_.back()).empty())
-            lines_.push_back(keep("", lineEnd_));
-        lines_.push_back(keep("[" + std::string{section} + "]", lineEnd_));
-        lines_.push_back(entry);
+        const bool blankLine = hasLines_ && !lastLineBlank_;
+        if (blankLine)
+            Append(newLine(Line::Other, ""));
+        Line heading = newLine(Line::Section, "[" + std::string{section} + "]");
+        heading.name = std::string_view(*heading.text).substr(1, section.size());
+        Append(std::move(heading));
+        Append(entryLine());
         return true;
     }
-    // After the section's last entry, so blank lines before the next section stay.
+    // After the section's last line that is not blank, so blank lines
+    // before the next section stay.
     size_t insertAt = *header + 1;
-    for (size_t i = *header + 1; i < lines_.size() && !SectionName(lines_[i]); ++i)
-        if (!Trim(lines_[i]).empty())
-            insertAt = i + 1;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), entry);
+    while (insertAt < lines_.size() && lines_[insertAt].kind != Line::Section)
+        ++insertAt;
+    // The blank line set before a new section is no line of this one.
+    while (insertAt > *header + 1 && lines_[insertAt - 1].start < 0 && lines_[insertAt - 1].text->empty())
+        --insertAt;
+    const Line& before = lines_[insertAt - 1];
+    Line line = entryLine();
+    line.anchor = before.start >= 0 ? before.end : before.anchor;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
     return true;
 }
 
-std::string PrivateProfileSnapshot::Contents() const
+std::error_code PrivateProfileSnapshot::WriteTo(const std::function<std::error_code(std::string_view)>& write) const
 {
-    std::string contents = byteOrderMark_ ? "\xEF\xBB\xBF" : "";  // as it was read
+    off_t copied = 0;
     // A last line that had no end keeps having none while it stays last,
     // and gets the file's line end when lines come after it.
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        const bool unended = lastLineUnended_ && lines_[i].data() == unendedLine_;
-        contents += lines_[i];
-        if (unended && i + 1 == lines_.size()) break;
-        if (unended) contents += lineEnd_;
-        contents += '\n';
+    bool lastLineOpen = lastLineUnended_;
+    auto copyUpTo = [&](off_t to) -> std::error_code {
+        if (to <= copied)
+            return {};
+        std::error_code error = file_ ? file_->CopyRange(copied, to, write) : FileError::ChangedWhileRead;
+        copied = to;
+        return error;
+    };
+    auto writeLine = [&](const Line& line) {
+        return write(*line.text + (line.carriageReturn ? "\r\n" : "\n"));
+    };
+    for (const Line& line : lines_) {
+        std::error_code error;
+        if (line.start >= 0 && !line.replaced) {
+            error = copyUpTo(line.end);
+        } else if (line.start >= 0) {
+            error = copyUpTo(line.start);
+            if (!error)
+                error = writeLine(line);
+            copied = line.end;
+            lastLineOpen = lastLineOpen && line.end != size_;
+        } else {
+            error = copyUpTo(line.anchor);
+            if (!error && lastLineOpen && copied == size_) {
+                error = write(lineEnd_ + "\n");
+                lastLineOpen = false;
+            }
+            if (!error)
+                error = writeLine(line);
+        }
+        if (error)
+            return error;
     }
-    return contents;
+    return copyUpTo(size_);
 }
 
 std::optional<size_t> PrivateProfileSnapshot::SectionLine(std::string_view section) const
 {
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        std::optional<std::string_view> name = SectionName(lines_[i]);
-        if (name && SameNameIgnoringCase(*name, section))
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Line::Section && SameNameIgnoringCase(lines_[i].name, section))
             return i;
-    }
     return std::nullopt;
 }
 
@@ -269,11 +422,9 @@ std::optional<size_t> PrivateProfileSnapshot::KeyLine(std::string_view section, 
     std::optional<size_t> header = SectionLine(section);
     if (!header)
         return std::nullopt;
-    for (size_t i = *header + 1; i < lines_.size() && !SectionName(lines_[i]); ++i) {
-        std::optional<Entry> entry = EntryOf(lines_[i]);
-        if (entry && SameNameIgnoringCase(entry->key, key))
+    for (size_t i = *header + 1; i < lines_.size() && lines_[i].kind != Line::Section; ++i)
+        if (lines_[i].kind == Line::Entry && SameNameIgnoringCase(lines_[i].name, key))
             return i;
-    }
     return std::nullopt;
 }
 
@@ -301,7 +452,13 @@ std::error_code UpdatePrivateProfile(std::string_view fileName,
         return snapshot.error();
     if (!change(snapshot))
         return {};
-    return ReplaceFileAtomically(snapshot.path(), snapshot.Contents());
+    // Streamed: the lines kept are copied from the file, never all held.
+    AtomicFileReplacement replacement(snapshot.path());
+    if (replacement.error())
+        return replacement.error();
+    if (const std::error_code failure = snapshot.WriteTo([&](std::string_view bytes) { return replacement.write(bytes); }))
+        replacement.fail(failure);
+    return replacement.commit();
 }
 
 fs::path PrivateProfilePath(std::string_view fileName)

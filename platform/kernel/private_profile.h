@@ -26,11 +26,18 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <system_error>
 #include <vector>
 
-// One read of a settings file: every lookup answers from the same text, so
-// an operation that needs many keys reads the file once.
+// One read of a settings file: every lookup answers from the same reading,
+// so an operation that needs many keys reads the file once.
+//
+// The file is read in chunks and only its sections and entries are kept
+// (with where each line is in the file); the lines between them are copied
+// from the file when it is written again. So a huge file of blank lines or
+// comments costs memory in proportion to its entries and to what is set,
+// not to its size.
 class PrivateProfileSnapshot {
 public:
     // Reads the file once. A missing file is an empty snapshot, not an error.
@@ -49,22 +56,48 @@ public:
 
     // Changes this copy only; false for an entry holding a line break.
     bool Set(std::string_view section, std::string_view key, std::string_view value);
-    std::string Contents() const;
+
+    // The text as changed, handed to write() front to back in parts; the
+    // first error write() returns, or that the file read changed since.
+    std::error_code WriteTo(const std::function<std::error_code(std::string_view)>& write) const;
 
 private:
+    // A line that is not blank. One of the file sits at [start, end) in it,
+    // its line break included; one set since has no place there (start < 0)
+    // and comes at `anchor`, after the line before it.
+    struct Line {
+        enum Kind : unsigned char { Section, Entry, Other } kind = Other;
+        off_t start = -1;
+        off_t end = -1;
+        off_t anchor = -1;
+        // A section's or entry's text without its line end, which name (the
+        // section's or the key) and value look into; Other lines keep none.
+        std::shared_ptr<const std::string> text;
+        std::string_view name;
+        std::string_view value;
+        bool carriageReturn = false;  // it ends (is to end) in CR LF
+        bool replaced = false;        // a line of the file with a new text
+    };
+    class ReadFile;
+
+    void NoteLine(off_t start, off_t end, std::string_view text, bool ended);
     std::optional<size_t> SectionLine(std::string_view section) const;
     std::optional<size_t> KeyLine(std::string_view section, std::string_view key) const;
+    void Append(Line line);
 
     std::filesystem::path path_;
     std::error_code error_;
-    // The lines, without line ends, look into the text as read and into the
-    // lines set since; shared, so a copy of the snapshot looks at the same.
-    std::shared_ptr<const std::string> text_;
-    std::vector<std::shared_ptr<const std::string>> added_;
-    std::vector<std::string_view> lines_;
-    bool byteOrderMark_ = false;
+    // The file as read, open, for copying its lines into a write; shared,
+    // so a copy of the snapshot copies from the same.
+    std::shared_ptr<const ReadFile> file_;
+    off_t size_ = 0;
+    // The sections, entries and other lines that are not blank (runs of
+    // those with only blank lines between them as one), and the lines set
+    // since, in the order of the text.
+    std::vector<Line> lines_;
+    bool hasLines_ = false;
+    bool lastLineBlank_ = false;
     bool lastLineUnended_ = false;  // the text ended without a line break
-    const char* unendedLine_ = nullptr;  // where that last line starts in the text
     std::string lineEnd_;           // "\r" when the first line ends in CR LF: new lines do too
 };
 

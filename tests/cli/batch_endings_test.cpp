@@ -131,4 +131,46 @@ TEST_F(BatchEndingsTest, StandardInputThatNeverEndsLoadsItsFirstRows)
     EXPECT_EQ(FilesIn(temporaries.path()), std::vector<std::string>{});
 }
 
+// Standard input of text that never ends and holds no more rows (blank
+// lines, comments) cannot end at the row limit: the copy stops at 64 MiB,
+// after the last line end within them, with a warning, and the command
+// loads what that part holds. A stream that ends at the bound is whole.
+struct EndlessTextCase {
+    std::string name;
+    std::string feed;  // a shell command line
+    std::string info;  // the start of what --info says
+    bool warned;
+};
+
+// 8 bytes short of the bound: two rows of 4 bytes fill it.
+const std::string kBlankLinesUpToTheBound = "head -c $((64 * 1024 * 1024 - 8)) /dev/zero | tr '\\0' '\\n'; ";
+
+class EndlessStandardInputTest : public BatchEndingsTest, public ::testing::WithParamInterface<EndlessTextCase> {};
+
+TEST_P(EndlessStandardInputTest, EndsWithTheRowsOfItsFirstPart)
+{
+    const fs::path out = files.path() / "out";
+    const fs::path err = files.path() / "err";
+    const int status = RunShell("(" + GetParam().feed + ") | timeout 120 " + vantrel + " --info - >" + out.string() +
+                                " 2>" + err.string());
+    EXPECT_EQ(status, 0) << ReadWholeFile(err);
+    EXPECT_TRUE(ReadWholeFile(out).starts_with(GetParam().info)) << ReadWholeFile(out);
+    EXPECT_EQ(ReadWholeFile(err),
+              GetParam().warned ? "vantrel: warning: standard input: only its first 64 MiB are read\n" : "");
+    EXPECT_EQ(FilesIn(temporaries.path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, EndlessStandardInputTest,
+    ::testing::Values(
+        EndlessTextCase{"BlankLines", "yes ''", "rows 0\ncolumns 0\nragged 0\nno values\n", true},
+        EndlessTextCase{"Comments", "yes '# a note'", "rows 0\n", true},
+        EndlessTextCase{"RowsThenBlankLines", "printf '1 2\\n3 4\\n'; yes ''", "rows 2\ncolumns 2\n", true},
+        // The two rows that end at the bound are read, the one after them not.
+        EndlessTextCase{"RowsAtTheBound", kBlankLinesUpToTheBound + "printf '5 6\\n7 8\\n9 9 9\\n'; yes ''",
+                        "rows 2\ncolumns 2\nragged 0\nmin 5\nmax 8\n", true},
+        EndlessTextCase{"StreamThatEndsAtTheBound", kBlankLinesUpToTheBound + "printf '5 6\\n7 8\\n'",
+                        "rows 2\ncolumns 2\nragged 0\nmin 5\nmax 8\n", false}),
+    [](const auto& test) { return test.param.name; });
+
 }  // namespace

@@ -470,6 +470,44 @@ TEST_F(WritePathsTest, AnUnusableSettingsFileIsWarnedAboutOnceAndLeftAlone)
 }
 
 
+// The peak resident size of one run of the program, in KiB, as GNU time
+// reads it (the run is its child: a child of this test would start from
+// this process's size); -1 when the run failed.
+long PeakResidentKiB(const std::string& arguments, const fs::path& folder)
+{
+    const fs::path peak = folder / "peak";
+    const std::string command = "/usr/bin/time -f %M -o " + peak.string() + " " + VANTREL_EXECUTABLE + " " + arguments +
+                                " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return -1;
+    return std::stol(ReadWholeFile(peak));
+}
+
+// Seeding a settings file of 100 MB of blank CR LF lines: the program's
+// memory stays small (it grew with the file, to gigabytes), every byte of
+// the file is kept, and the schemes come after it in CR LF lines.
+TEST_F(WritePathsTest, SeedingAHugeSettingsFileKeepsItsMemorySmallAndItsBytes)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory is no measure of the program's";
+#endif
+    std::string huge = "; my settings\r\n[Options]\r\nClipboardCopyBitmap=0\r\n";
+    huge.reserve(huge.size() + (100u << 20));
+    while (huge.size() < (100u << 20))
+        huge += "\r\n";
+    home.WriteSettings(huge);
+    const long peak = PeakResidentKiB("--export " + (files.path() / "out.png").string() + " " + data, files.path());
+    ASSERT_GT(peak, 0) << "the export failed";
+    EXPECT_LT(peak, 50 * 1024) << "KiB at the peak";
+    const std::string seeded = home.ReadSettings();
+    ASSERT_TRUE(seeded.starts_with(huge)) << "the file's own bytes come first, unchanged";
+    const std::string added = seeded.substr(huge.size());
+    EXPECT_TRUE(added.starts_with("[Color Schemes]\r\nScheme0=")) << added;
+    EXPECT_NE(added.find("\r\nScheme9="), std::string::npos) << added;
+    EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), std::count(added.begin(), added.end(), '\r')) << added;
+    EXPECT_EQ(Leftovers(home.settingsFolder()), std::vector<std::string>{});
+}
+
 // The data file is never the output, however either is named: the data
 // read from standard input, and the PDF printer's port.
 TEST_F(WritePathsTest, TheDataFileIsNeverOverwritten)

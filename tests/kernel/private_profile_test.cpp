@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -185,6 +186,47 @@ TEST_F(PrivateProfileTest, AWriteKeepsTheByteOrderMark)
     home.WriteSettings("\xEF\xBB\xBF[Options]\nClipboardCopyBitmap=1\n");
     ASSERT_TRUE(WritePrivateProfileString("Options", "ClipboardCopyMetafile", "0", kFile));
     EXPECT_EQ(home.ReadSettings(), "\xEF\xBB\xBF[Options]\nClipboardCopyBitmap=1\nClipboardCopyMetafile=0\n");
+}
+
+// Several entries set in one update land where one at a time would put
+// them, every other byte kept: after the section's last line that is not
+// blank, a new section after a blank line, a last line without an end
+// given the file's line end once lines follow it.
+TEST_F(PrivateProfileTest, EntriesSetInOneUpdateKeepEveryOtherByte)
+{
+    struct Set {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    struct Case {
+        const char* what;
+        std::string before;
+        std::vector<Set> sets;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"after a comment that ends the section, before its blank lines",
+         "; a\n\n; b\n[S]\nk=1\n; c\n\n\n[T]\n", {{"S", "j", "2"}}, "; a\n\n; b\n[S]\nk=1\n; c\nj=2\n\n\n[T]\n"},
+        {"a new section, then a key of the section before it",
+         "[S]\nk=1", {{"T", "x", "1"}, {"S", "j", "2"}}, "[S]\nk=1\nj=2\n\n[T]\nx=1\n"},
+        {"the last line, without an end, replaced", "[S]\nk=1", {{"S", "k", "2"}, {"T", "x", "1"}},
+         "[S]\nk=2\n\n[T]\nx=1\n"},
+        {"a key of a new section set twice", "", {{"T", "x", "1"}, {"T", "y", "2"}, {"t", "X", "3"}},
+         "[T]\nX=3\ny=2\n"},
+        {"blanks without an end after CR LF lines", "[S]\r\nk=1\r\n   ", {{"T", "x", "1"}},
+         "[S]\r\nk=1\r\n   \r\n[T]\r\nx=1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        home.WriteSettings(c.before);
+        ASSERT_FALSE(UpdatePrivateProfile(kFile, [&](PrivateProfileSnapshot& settings) {
+            for (const Set& set : c.sets)
+                EXPECT_TRUE(settings.Set(set.section, set.key, set.value));
+            return true;
+        }));
+        EXPECT_EQ(home.ReadSettings(), c.after);
+    }
 }
 
 // Files that are not read are never replaced: a write would lose them.
