@@ -26,11 +26,19 @@ using gdi::raster::ColumnStamp;
 struct ThickLinePainter::WalkedLine {
     int16_t index = 0;
     int16_t thickness = 0;
+    int16_t style = 0;
+    bool simple = true;  // a Simple Line: its joints and quadrilaterals
+    int reach = 0;       // how far its shapes reach beyond their points
     uint32_t pixel = 0;
     const ColumnStamp* joint = nullptr;
+    // Another style's joints: their stamps by diameter from firstDiameter
+    // on, nullptr where one must be worked out where it is.
+    int16_t firstDiameter = 0;
+    std::vector<const ColumnStamp*> joints;
     const float* values = nullptr;
     int32_t rows = 0;
-    std::vector<POINT> points;  // the joined points, in row order
+    std::vector<POINT> points;      // the joined points, in row order
+    std::vector<int16_t> rowsOf;    // the row of each point (another style's only)
     bool jointAtEnd = false;    // the last segment is not the line's last row's, so it has a joint
     bool fits = false;          // every shape's y keeps to 16 bits
 };
@@ -52,10 +60,28 @@ const ColumnStamp* ThickLinePainter::jointStamp(int16_t thickness)
     auto found = stamps.find(thickness);
     if (found == stamps.end()) {
         const RECT box = JointBox(0, 0, thickness);
-        found = stamps.emplace(thickness, ColumnStamp::FilledEllipse(box.right - box.left, box.bottom - box.top))
+        // A box whose corners come out of order (the smallest joints) is
+        // worked out where it is.
+        found = stamps
+                    .emplace(thickness, box.right > box.left && box.bottom > box.top
+                                            ? ColumnStamp::FilledEllipse(box.right - box.left, box.bottom - box.top)
+                                            : std::nullopt)
                     .first;
     }
     return found->second ? &*found->second : nullptr;
+}
+
+// The joints another style's segments may make are of its thickness or,
+// tapered, from half of it to one and a half times it: all stamped before
+// the threads start, which only read them.
+void ThickLinePainter::stampJointsOf(WalkedLine& line)
+{
+    const int16_t thickness = line.thickness;
+    line.firstDiameter = static_cast<int16_t>(thickness / 2);
+    const int last = thickness / 2 + thickness;
+    line.joints.clear();
+    for (int d = line.firstDiameter; d <= last; ++d)
+        line.joints.push_back(jointStamp(static_cast<int16_t>(d)));
 }
 
 namespace {
@@ -74,27 +100,38 @@ bool IsLineColumn(const DataColumn& column)
 }
 
 
-// How far the shapes of a segment reach beyond its two points, any way.
+// How far the shapes of a Simple Line segment reach beyond its two points,
+// any way.
 int Reach(int16_t thickness) { return thickness / 2 + 1; }
 
-bool FitsSixteenBits(int32_t lowest, int32_t highest, int16_t thickness)
+// Whether every shape of a line whose points lie from lowest to highest
+// (in x or in y) keeps to 16 bits: a Simple Line's shapes reaching `reach`
+// beyond them, or another style's, whose corners are sums and differences
+// of points and must keep to half the range so that none of those wraps.
+bool FitsSixteenBits(int32_t lowest, int32_t highest, int reach, bool simple)
 {
-    return lowest - Reach(thickness) >= INT16_MIN && highest + Reach(thickness) <= INT16_MAX;
+    if (simple)
+        return lowest - reach >= INT16_MIN && highest + reach <= INT16_MAX;
+    return lowest - reach >= INT16_MIN / 2 && highest + reach <= INT16_MAX / 2;
 }
 
-// The thickness of a column drawn as a thick Simple Line whose joints can be
-// stamped and whose shapes keep their x in 16 bits, else 0. (Whether their
-// y fit is known only from the values.)
+// The thickness of a column drawn as a thick line of shapes that keep their
+// x in 16 bits (a Simple Line's joints stamped), else 0. (Whether their y
+// fit is known only from the values.)
 int16_t FastLineThickness(const PlotLayout& plot, const DataColumn& column, ThickLinePainter& storage)
 {
     if (!IsLineColumn(column) || plot.rowCount < 2)
         return 0;
     const int16_t thickness = LineThickness(column.lineWidth, plot.width);
-    if (thickness < kThinnestShapedLine || !DrawsAsSimpleLine(column.style) || !storage.jointStamp(thickness))
+    if (thickness < kThinnestShapedLine)
         return 0;
+    const bool simple = DrawsAsSimpleLine(column.style);
+    if (simple && !storage.jointStamp(thickness))
+        return 0;
+    const int reach = simple ? Reach(thickness) : ShapeReach(column.style, thickness);
     const int32_t first = RowPosition(plot, 0);
     const int32_t last = RowPosition(plot, plot.rowCount - 1);
-    return FitsSixteenBits(std::min(first, last), std::max(first, last), thickness) ? thickness : 0;
+    return FitsSixteenBits(std::min(first, last), std::max(first, last), reach, simple) ? thickness : 0;
 }
 
 // The segments DrawSegments draws, as the points they join, and whether
@@ -102,17 +139,28 @@ int16_t FastLineThickness(const PlotLayout& plot, const DataColumn& column, Thic
 void WalkLine(const PlotLayout& plot, WalkedLine& line)
 {
     line.points.clear();
+    line.rowsOf.clear();
+    int16_t row = 0;
     WalkSegments(
-        plot, line.values, [](int16_t) { return true; },
-        [&line](int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition position) {
-            if (line.points.empty())
+        plot, line.values,
+        [&row](int16_t r) {
+            row = r;
+            return true;
+        },
+        [&](int16_t x1, int16_t y1, int16_t x2, int16_t y2, SegmentPosition position) {
+            if (line.points.empty()) {
                 line.points.push_back(POINT{x1, y1});
+                if (!line.simple)
+                    line.rowsOf.push_back(0);
+            }
             line.points.push_back(POINT{x2, y2});
+            if (!line.simple)
+                line.rowsOf.push_back(row);
             line.jointAtEnd = position != LastSegment;
         });
     const auto [lowest, highest] = std::minmax_element(line.points.begin(), line.points.end(),
                                                        [](const POINT& a, const POINT& b) { return a.y < b.y; });
-    line.fits = line.points.empty() || FitsSixteenBits(lowest->y, highest->y, line.thickness);
+    line.fits = line.points.empty() || FitsSixteenBits(lowest->y, highest->y, line.reach, line.simple);
 }
 
 // The threads a batch of lines is walked and painted on.
@@ -182,6 +230,152 @@ void AddLine(BackToFrontColumns& band, const WalkedLine& line, bool rising)
     }
 }
 
+// The shapes of another style's segment as the band's layers take them:
+// collected in the order the style makes them, then added last one first.
+// Shapes without an outline all overwrite in the line's one colour, so they
+// go into one layer, finished before an outlined shape (whose outline is a
+// layer of its own over its fill) and at the end of the line. The line's
+// pen draws nothing (thick lines are shapes), the black one a pixel wide.
+class BandShapes final : public LineShapeTarget {
+public:
+    BandShapes(BackToFrontColumns& band, const WalkedLine& line) : band_(band), line_(line) {}
+
+    void startSegment()
+    {
+        shapes_.clear();
+        corners_.clear();
+        outlined_ = false;
+    }
+    void joint(int16_t x, int16_t y, int16_t d) override
+    {
+        corners_.push_back(POINT{x, y});
+        shapes_.push_back(Shape{Shape::Kind::Joint, outlined_, d, corners_.size() - 1, 1});
+    }
+    void polygon(std::span<const POINT> corners) override
+    {
+        shapes_.push_back(Shape{Shape::Kind::Polygon, outlined_, 0, corners_.size(), corners.size()});
+        corners_.insert(corners_.end(), corners.begin(), corners.end());
+    }
+    void outlineInBlack() override { outlined_ = true; }
+    void hairLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2) override
+    {
+        if (!outlined_)
+            return;
+        shapes_.push_back(Shape{Shape::Kind::HairLine, true, 0, corners_.size(), 2});
+        corners_.push_back(POINT{x1, y1});
+        corners_.push_back(POINT{x2, y2});
+    }
+
+    // Adds the segment's shapes, last first.
+    void finishSegment()
+    {
+        for (std::size_t k = shapes_.size(); k-- > 0;)
+            add(shapes_[k]);
+    }
+    void finishLine() { band_.finishLayer(line_.pixel); }
+
+private:
+    struct Shape {
+        enum class Kind { Joint, Polygon, HairLine } kind;
+        bool outlined;
+        int16_t diameter;
+        std::size_t first, count;  // its corners (a joint's centre) in corners_
+    };
+
+    std::span<const POINT> cornersOf(const Shape& shape) const
+    {
+        return std::span<const POINT>(corners_).subspan(shape.first, shape.count);
+    }
+
+    void add(const Shape& shape)
+    {
+        if (!shape.outlined) {
+            addFill(shape);
+            return;
+        }
+        // Its outline over its fill, each over what the earlier shapes left.
+        const uint32_t black = gdi::PixelOf(RGB(0, 0, 0));
+        band_.finishLayer(line_.pixel);
+        if (shape.kind == Shape::Kind::HairLine) {
+            const std::span<const POINT> ends = cornersOf(shape);
+            band_.addThinLine(ends[0], ends[1]);
+            band_.finishLayer(black);
+            return;
+        }
+        if (shape.kind == Shape::Kind::Joint)
+            band_.addEllipseOutline(JointBoxOf(shape));
+        else
+            band_.addPolygonOutline(cornersOf(shape));
+        band_.finishLayer(black);
+        addFill(shape);
+        band_.finishLayer(line_.pixel);
+    }
+
+    gdi::raster::Box JointBoxOf(const Shape& shape) const
+    {
+        const POINT centre = corners_[shape.first];
+        const RECT box = JointBox(centre.x, centre.y, shape.diameter);
+        return gdi::raster::OrderedBox(box.left, box.top, box.right, box.bottom);
+    }
+
+    void addFill(const Shape& shape)
+    {
+        if (shape.kind == Shape::Kind::Polygon) {
+            band_.addPolygon(cornersOf(shape));
+            return;
+        }
+        const auto k = static_cast<std::size_t>(shape.diameter - line_.firstDiameter);
+        const ColumnStamp* stamp =
+            shape.diameter >= line_.firstDiameter && k < line_.joints.size() ? line_.joints[k] : nullptr;
+        if (!stamp) {
+            band_.addEllipse(JointBoxOf(shape));
+            return;
+        }
+        const POINT centre = corners_[shape.first];
+        const RECT origin = JointBox(0, 0, shape.diameter);
+        band_.add(*stamp, centre.x + origin.left, centre.y + origin.top);
+    }
+
+    BackToFrontColumns& band_;
+    const WalkedLine& line_;
+    std::vector<Shape> shapes_;
+    std::vector<POINT> corners_;
+    bool outlined_ = false;
+};
+
+// Adds the shapes of another style's segments that can reach the band to
+// its layers, the last segment first.
+void AddShapedLine(BackToFrontColumns& band, const WalkedLine& line, bool rising)
+{
+    const std::vector<POINT>& points = line.points;
+    if (points.size() < 2)
+        return;
+    const int reach = line.reach;
+    const auto key = [rising](const POINT& point) { return rising ? int{point.x} : -int{point.x}; };
+    const int bandFirst = rising ? band.left() : 1 - band.right();
+    const int bandEnd = rising ? band.right() : 1 - band.left();
+    const std::size_t segments = points.size() - 1;
+    const std::size_t first =
+        FirstNotBefore(0, segments, [&](std::size_t i) { return key(points[i + 1]) + reach < bandFirst; });
+    const std::size_t end =
+        FirstNotBefore(first, segments, [&](std::size_t i) { return key(points[i]) - reach < bandEnd; });
+    BandShapes shapes(band, line);
+    for (std::size_t i = end; i-- > first;) {
+        const POINT a = points[i];
+        const POINT b = points[i + 1];
+        if (band.hidden(std::min(a.x, b.x) - reach, std::max(a.x, b.x) + reach + 1, std::min(a.y, b.y) - reach,
+                        std::max(a.y, b.y) + reach + 1))
+            continue;
+        const int16_t row = line.rowsOf[i + 1];
+        const auto rowCount = static_cast<int16_t>(line.rows);
+        shapes.startSegment();
+        LineStyleShapes(shapes, SegmentRows{row, rowCount}, line.style, a.x, a.y, b.x, b.y,
+                        PositionOfRow(row, rowCount), line.thickness);
+        shapes.finishSegment();
+    }
+    shapes.finishLine();
+}
+
 int BandCount(int columns, std::span<const WalkedLine> lines)
 {
     if (FastDrawing.threads > 0)
@@ -213,6 +407,10 @@ void PaintBackToFront(const PlotLayout& plot, std::span<const WalkedLine> lines,
         };
         band.start(*pixels, edge(k), edge(k + 1));
         for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            if (!line->simple) {
+                AddShapedLine(band, *line, rising);
+                continue;
+            }
             AddLine(band, *line, rising);
             band.finishLayer(line->pixel);
         }
@@ -262,7 +460,12 @@ int16_t ThickLinePainter::drawBatch(PlotLayout& plot, std::span<DataColumn> tabl
         line.index = c;
         line.thickness = thickness;
         line.pixel = gdi::PixelOf(seriesColor(c));
-        line.joint = jointStamp(thickness);
+        line.style = column.style;
+        line.simple = DrawsAsSimpleLine(column.style);
+        line.reach = line.simple ? Reach(thickness) : ShapeReach(column.style, thickness);
+        line.joint = line.simple ? jointStamp(thickness) : nullptr;
+        if (!line.simple)
+            stampJointsOf(line);
         line.values = column.values;
         line.rows = plot.rowCount;
     }

@@ -82,25 +82,32 @@ void ThickSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w)
         FillQuadrilateral(x1, y1, x2, y2, *offset, *offset);
 }
 
-void TaperedSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w1, int16_t w2)
+std::optional<std::array<POINT, 5>> TaperedCorners(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w1,
+                                                   int16_t w2)
 {
     const int16_t dx = Low16(x1 - x2);
     const int16_t dy = Low16(y1 - y2);
     if (dx == 0 && dy == 0)
-        return;
+        return std::nullopt;
     // No exact cases here: horizontal and vertical tapers take the angle too.
     const double angle = FloatDirection(dy, dx);
-    FillQuadrilateral(x1, y1, x2, y2, OffsetAt(angle, HalfWidth(w1)), OffsetAt(angle, HalfWidth(w2)));
+    return QuadrilateralCorners(x1, y1, x2, y2, OffsetAt(angle, HalfWidth(w1)), OffsetAt(angle, HalfWidth(w2)));
 }
 
-void ArrowSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w)
+void TaperedSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w1, int16_t w2)
+{
+    if (const auto corners = TaperedCorners(x1, y1, x2, y2, w1, w2))
+        Fill(*corners);
+}
+
+std::optional<std::array<POINT, 8>> ArrowCorners(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w)
 {
     const int16_t h = HalfWidth(w);
     // Towards the head, the opposite order to the other builders.
     const int16_t dx = Low16(x2 - x1);
     const int16_t dy = Low16(y2 - y1);
     if (dx == 0 && dy == 0)
-        return;  // no direction, and the head would divide by a zero length
+        return std::nullopt;  // no direction, and the head would divide by a zero length
     const double angle = FloatDirection(dy, dx);
     const SegmentOffsetPair shaft = OffsetAt(angle, h);
     const double length = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
@@ -120,7 +127,7 @@ void ArrowSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w)
     }
     const int32_t baseX = x1 + bx;
     const int32_t baseY = y1 + by;
-    Fill(std::array<POINT, 8>{
+    return std::array<POINT, 8>{
         At(x1 + shaft.ox, y1 - shaft.oy),
         At(x1 - shaft.ox, y1 + shaft.oy),
         At(baseX - shaft.ox, baseY + shaft.oy),
@@ -129,5 +136,11 @@ void ArrowSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w)
         At(baseX + a.ox, baseY - a.oy),
         At(baseX + shaft.ox, baseY - shaft.oy),
         At(x1 + shaft.ox, y1 - shaft.oy),
-    });
+    };
+}
+
+void ArrowSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w)
+{
+    if (const auto corners = ArrowCorners(x1, y1, x2, y2, w))
+        Fill(*corners);
 }

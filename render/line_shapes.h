@@ -49,8 +49,13 @@ std::array<POINT, 5> QuadrilateralCorners(int16_t x1, int16_t y1, int16_t x2, in
 
 // The quadrilateral that is w1 wide at P1 and w2 wide at P2.
 void TaperedSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w1, int16_t w2);
+// Its corners, closed back to the first; nothing for a point.
+std::optional<std::array<POINT, 5>> TaperedCorners(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w1,
+                                                   int16_t w2);
 
 // A shaft of width w from P1 that ends in an arrow head whose tip is P2: a
 // 16-unit head about 8 wide for narrow shafts, else a head 4 half-widths long
 // and twice as wide as the shaft.
 void ArrowSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w);
+// Its corners, closed back to the first; nothing for a point.
+std::optional<std::array<POINT, 8>> ArrowCorners(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w);

@@ -115,10 +115,10 @@ protected:
     {
         FastDrawing.enabled = fast;
         gdi::StampRepeatedShapes = fast;
-        SetPlot(layout, geometry_.plotLeft, 15, geometry_.plotRight, 185);
+        SetPlot(layout, geometry_.plotLeft, plotTop_, geometry_.plotRight, plotBottom_);
         SetValueRange(layout, -40.0f, 90.0f);
         gridOptions = GridOptions{1, 20, 30, 1, 1, 1, 1, 1, 1};
-        gdi_test::Canvas canvas(kCanvasWidth, kCanvasHeight);
+        gdi_test::Canvas canvas(canvasWidth_, canvasHeight_);
         HRGN clip{};
         if (geometry_.clip) {
             const RECT& box = *geometry_.clip;
@@ -126,7 +126,7 @@ protected:
             SelectClipRgn(canvas.dc(), clip);
         }
         DrawContext.hdc = canvas.dc();
-        RenderChart(layout, gridOptions, columns, RECT{0, 0, kCanvasWidth, kCanvasHeight});
+        RenderChart(layout, gridOptions, columns, RECT{0, 0, canvasWidth_, canvasHeight_});
         DrawContext.hdc = HDC{};
         if (clip) {
             SelectClipRgn(canvas.dc(), HRGN{});
@@ -135,7 +135,20 @@ protected:
         return canvas.image();
     }
 
+    // A tall picture: a few pixel columns, many rows, the plot across them.
+    void UseATallCanvas(int16_t width, int16_t height)
+    {
+        canvasWidth_ = width;
+        canvasHeight_ = height;
+        plotTop_ = 10;
+        plotBottom_ = static_cast<int16_t>(height - 10);
+    }
+
     Geometry geometry_;
+    int16_t canvasWidth_ = kCanvasWidth;
+    int16_t canvasHeight_ = kCanvasHeight;
+    int16_t plotTop_ = 15;
+    int16_t plotBottom_ = 185;
 };
 
 // Where two images first differ, for the failure message.
@@ -363,7 +376,7 @@ constexpr int16_t kBarColumn = -100;
 
 void PrintTo(const LineCase& lines, std::ostream* out) { *out << lines.name; }
 
-class ThickLinesIntoPixels : public FastDrawingTest, public testing::WithParamInterface<LineCase> {
+class LinesFixture : public FastDrawingTest {
 protected:
     void LoadLines(const LineCase& lines)
     {
@@ -389,6 +402,8 @@ protected:
     }
 };
 
+class ThickLinesIntoPixels : public LinesFixture, public testing::WithParamInterface<LineCase> {};
+
 TEST_P(ThickLinesIntoPixels, SetThePixelsTheCallsSet)
 {
     LoadLines(GetParam());
@@ -397,6 +412,27 @@ TEST_P(ThickLinesIntoPixels, SetThePixelsTheCallsSet)
     FastDrawing.lineSegmentsPerBatch = GetParam().segmentsPerBatch;
     const QImage fast = Draw(true);
     EXPECT_TRUE(fast == reference) << FirstDifference(reference, fast);
+}
+
+// Every other style over the same lines: arrows, tapers and diamonds made
+// of joints and polygons, the arrows and diamonds outlined in black, each
+// shape over the ones before it.
+TEST_P(ThickLinesIntoPixels, InEveryOtherStyleSetThePixelsTheCallsSet)
+{
+    for (int16_t style = 1; style < kLineStyleCount; ++style) {
+        SCOPED_TRACE(LineStyleName(style));
+        LineCase lines = GetParam();
+        for (int16_t& each : lines.styles)
+            each = each == 0 ? style : each;
+        LoadLines(lines);
+        const QImage reference = Draw(false);
+        FastDrawing.threads = lines.bands;
+        FastDrawing.lineSegmentsPerBatch = lines.segmentsPerBatch;
+        const QImage fast = Draw(true);
+        EXPECT_TRUE(fast == reference) << FirstDifference(reference, fast);
+        ResetProgramState();
+        SetUp();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -428,9 +464,36 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"AColumnThatLeavesSixteenBits", 5, 40, 10, 310, {-3}, kRandom, std::nullopt, 3, 1 << 20, {0}, 2}),
     [](const testing::TestParamInfo<LineCase>& line) { return std::string(line.param.name); });
 
+// Tall pictures: a few pixel columns of many rows, the plot as narrow as
+// them or wider, in every line style at every width.
+TEST_F(LinesFixture, TallPicturesInEveryStyleAndWidth)
+{
+    struct Tall {
+        const char* name;
+        int16_t width, height, plotLeft, plotRight;
+    };
+    for (const Tall& tall : {Tall{"two columns", 2, 1500, 0, 2}, Tall{"three columns, a wider plot", 3, 1200, -30, 33},
+                             Tall{"drawn right to left", 4, 900, 4, 0}}) {
+        for (int16_t style = 0; style < kLineStyleCount; ++style) {
+            SCOPED_TRACE(std::string(tall.name) + ", " + LineStyleName(style));
+            LineCase lines{tall.name, 4, 300, tall.plotLeft, tall.plotRight, {-1, -2, -3, 0}, kRandom};
+            lines.styles = {style};
+            lines.bands = 2;
+            UseATallCanvas(tall.width, tall.height);
+            LoadLines(lines);
+            const QImage reference = Draw(false);
+            FastDrawing.threads = lines.bands;
+            const QImage fast = Draw(true);
+            EXPECT_TRUE(fast == reference) << FirstDifference(reference, fast);
+            ResetProgramState();
+            SetUp();
+        }
+    }
+}
+
 // The lines' fast path is taken where it may be, and only there: the
 // comparisons above would pass without it.
-TEST_F(FastDrawingTest, ThickSimpleLinesAndOnlyThemGoStraightIntoPixels)
+TEST_F(FastDrawingTest, ThickLinesAndOnlyThemGoStraightIntoPixels)
 {
     struct Taken {
         const char* name;
@@ -440,7 +503,9 @@ TEST_F(FastDrawingTest, ThickSimpleLinesAndOnlyThemGoStraightIntoPixels)
         int16_t next;  // after the first column
     };
     for (const Taken& taken : {Taken{"thick simple lines", -2, 0, false, 3}, Taken{"hair lines", 0, 0, false, 0},
-                               Taken{"arrows", -2, 1, false, 0}, Taken{"a recording", -2, 0, true, 0}}) {
+                               Taken{"arrows", -2, 1, false, 3}, Taken{"diamonds", -1, 9, false, 3},
+                               Taken{"hair lines in another style", 0, 4, false, 0},
+                               Taken{"a recording", -2, 0, true, 0}, Taken{"a recording of tapers", -3, 5, true, 0}}) {
         SCOPED_TRACE(taken.name);
         Load(Geometries()[0], Chart{ChartKind::Line, taken.style});
         for (int c = 0; c < layout.columnCount; ++c)
@@ -460,10 +525,12 @@ TEST_F(FastDrawingTest, ThickSimpleLinesAndOnlyThemGoStraightIntoPixels)
 
 // A key seen at a line batch's poll leaves what the calls leave when they
 // see it at the first row of the batch's first column (10 rows a column,
-// one poll a row); a column of arrows between them polls at its rows, and so
-// does a simple line whose values lie far off the plot (kOffThePlot), after
-// which the rest of its batch is polled for once.
+// one poll a row), whatever their styles; a hair line between them polls at
+// its rows, and so does a simple line whose values lie far off the plot
+// (kOffThePlot), after which the rest of its batch is polled for once.
 constexpr int16_t kOffThePlot = -50;
+// A hair line (any style): one-pixel lines, drawn with the calls.
+constexpr int16_t kHairLine = -51;
 
 class CutLineDrawing : public CutFixture {};
 
@@ -474,7 +541,9 @@ TEST_P(CutLineDrawing, IsThePrefixTheCallsLeaveAtTheSameRow)
     Load(geometry, Chart{ChartKind::Line, 0});
     ASSERT_EQ(LockColumns(layout, columns), 0);
     for (size_t c = 0; c < cut.styles.size(); ++c) {
-        columns[c].style = cut.styles[c] == kOffThePlot ? 0 : cut.styles[c];
+        columns[c].style = cut.styles[c] == kOffThePlot || cut.styles[c] == kHairLine ? 0 : cut.styles[c];
+        if (cut.styles[c] == kHairLine)
+            columns[c].lineWidth = 0;
         for (int r = 0; r < 10 && cut.styles[c] == kOffThePlot; ++r)
             columns[c].values[r] = r % 2 == 0 ? 3e9f : ValueAt(static_cast<int>(c), r);
     }
@@ -490,11 +559,15 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"AfterOneBatch", {0, 0, 0, 0, 0, 0}, 18, 1, 20},
         CutCase{"AfterTwoBatches", {0, 0, 0, 0, 0, 0}, 18, 2, 40},
         CutCase{"NeverSeen", {0, 0, 0, 0, 0, 0}, 18, 3, 60},
-        // Arrows (style 1) are drawn with the calls, a poll a row.
-        CutCase{"BeforeTheArrows", {0, 0, 1, 0}, 1 << 20, 1, 20},
-        CutCase{"AtARowOfTheArrows", {0, 0, 1, 0}, 1 << 20, 5, 24},
-        CutCase{"AfterTheArrows", {0, 0, 1, 0}, 1 << 20, 11, 30},
-        CutCase{"AfterTheLastBatch", {0, 0, 1, 0}, 1 << 20, 12, 40},
+        // Every other style batched with them alike.
+        CutCase{"OtherStylesAfterOneBatch", {1, 9, 4, 5, 2, 8}, 18, 1, 20},
+        CutCase{"OtherStylesAfterTwoBatches", {3, 6, 7, 0, 9, 4}, 18, 2, 40},
+        CutCase{"OtherStylesNeverSeen", {3, 6, 7, 0, 9, 4}, 18, 3, 60},
+        // A hair line is drawn with the calls, a poll a row.
+        CutCase{"BeforeTheHairLine", {0, 9, kHairLine, 1}, 1 << 20, 1, 20},
+        CutCase{"AtARowOfTheHairLine", {0, 9, kHairLine, 1}, 1 << 20, 5, 24},
+        CutCase{"AfterTheHairLine", {0, 9, kHairLine, 1}, 1 << 20, 11, 30},
+        CutCase{"AfterTheLastBatch", {0, 9, kHairLine, 1}, 1 << 20, 12, 40},
         // One batch: two lines, the one off the plot with the calls, then
         // the last after a poll of its own.
         CutCase{"AtARowOfTheLineOffThePlot", {0, 0, kOffThePlot, 0}, 1 << 20, 4, 23},

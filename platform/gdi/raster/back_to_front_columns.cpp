@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 
 namespace gdi::raster {
 
@@ -96,12 +97,32 @@ public:
     }
     void span(int y, int x0, int x1) override
     {
-        for (int x = std::max(x0, band_.left_); x < std::min(x1, band_.right_); ++x) band_.add(x, y, y + 1);
+        const int top = y - band_.visibleTop_;
+        if (top < 0 || top >= band_.rows_) return;
+        const uint64_t bit = uint64_t{1} << (top & 63);
+        const auto word = static_cast<std::size_t>(top >> 6);
+        const int first = std::max(x0, band_.left_), end = std::min(x1, band_.right_);
+        if (first >= end) return;
+        for (int x = first; x < end; ++x) band_.layerWords(x)[word] |= bit;
+        band_.touchedLeft_ = std::min(band_.touchedLeft_, first);
+        band_.touchedRight_ = std::max(band_.touchedRight_, end);
     }
 
 private:
     BackToFrontColumns& band_;
 };
+
+Box BackToFrontColumns::PolygonBounds(std::span<const POINT> corners)
+{
+    Box bounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (const POINT& corner : corners) {
+        bounds.left = std::min<int>(bounds.left, corner.x);
+        bounds.top = std::min<int>(bounds.top, corner.y);
+        bounds.right = std::max<int>(bounds.right, corner.x + 1);
+        bounds.bottom = std::max<int>(bounds.bottom, corner.y + 1);
+    }
+    return bounds;
+}
 
 void BackToFrontColumns::addPolygon(std::span<const POINT> corners)
 {
@@ -112,11 +133,45 @@ void BackToFrontColumns::addPolygon(std::span<const POINT> corners)
         convex_.visit(left_, right_, [this](int x, int top, int bottom) { add(x, top, bottom); });
         return;
     case ConvexColumns::Outline::Refused: {
+        const Box bounds = PolygonBounds(corners);
+        if (hidden(bounds.left, bounds.right, bounds.top, bounds.bottom)) return;
         LayerRows rows(*this);
         rowByRow_.fillPolygon(corners, rows);
         return;
     }
     }
+}
+
+void BackToFrontColumns::addPolygonOutline(std::span<const POINT> corners)
+{
+    const Box bounds = PolygonBounds(corners);
+    if (corners.size() < 2 || hidden(bounds.left, bounds.right, bounds.top, bounds.bottom)) return;
+    LayerRows rows(*this);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        rowByRow_.thinLine(corners[i], corners[i + 1 < corners.size() ? i + 1 : 0], rows);
+}
+
+void BackToFrontColumns::addThinLine(POINT from, POINT to)
+{
+    const POINT ends[] = {from, to};
+    const Box bounds = PolygonBounds(ends);
+    if (hidden(bounds.left, bounds.right, bounds.top, bounds.bottom)) return;
+    LayerRows rows(*this);
+    rowByRow_.thinLine(from, to, rows);
+}
+
+void BackToFrontColumns::addEllipse(const Box& box)
+{
+    if (box.empty() || hidden(box.left, box.right, box.top, box.bottom)) return;
+    LayerRows rows(*this);
+    rowByRow_.fillEllipse(box, rows);
+}
+
+void BackToFrontColumns::addEllipseOutline(const Box& box)
+{
+    if (box.empty() || hidden(box.left, box.right, box.top, box.bottom)) return;
+    LayerRows rows(*this);
+    rowByRow_.frameEllipse(box, 1, rows);
 }
 
 void BackToFrontColumns::add(const ColumnStamp& stamp, int x, int y)

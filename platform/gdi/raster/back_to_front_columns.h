@@ -45,6 +45,15 @@ public:
     // any other row by row.
     void addPolygon(std::span<const POINT> corners);
     void add(const ColumnStamp& stamp, int x, int y);
+    // What a one-pixel pen sets outlining the polygon through `corners`
+    // (closed back to the first).
+    void addPolygonOutline(std::span<const POINT> corners);
+    // What thinLine sets from `from` up to `to`.
+    void addThinLine(POINT from, POINT to);
+    // What fillEllipse fills, and what a one-pixel pen sets framing it, of
+    // the box, where they reach the band.
+    void addEllipse(const Box& box);
+    void addEllipseOutline(const Box& box);
 
     // Sets the layer's pixels no later layer covers to `pixel`, then
     // counts the layer as covering and starts the next one, empty.
@@ -55,6 +64,9 @@ private:
     uint64_t* coveredWords(int x) { return &covered_[static_cast<std::size_t>(x - left_) * words_]; }
     void setRows(uint64_t* words, int top, int bottom);
     class LayerRows;
+    // The pixels of a polygon through `corners` and of its outline lie in
+    // this box.
+    static Box PolygonBounds(std::span<const POINT> corners);
     void noteSolid(int x);
     void noteBlocks();
 
