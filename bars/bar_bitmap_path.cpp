@@ -10,6 +10,7 @@
 #include "render/draw_context.h"
 #include "render/fast_drawing.h"
 #include "render/poll_for_abort.h"
+#include "render/row_search.h"
 #include "render/value_mapping.h"
 
 #include <algorithm>
@@ -54,22 +55,6 @@ struct BatchColumn {
     int16_t index;
     ColumnBars bars;
 };
-
-// The first row in [0, rows) for which `holds` is true, given that it is
-// false up to some row and true from there on; rows when it never holds.
-template <class Holds>
-int32_t FirstRowWhere(int32_t rows, Holds holds)
-{
-    int32_t low = 0, high = rows;
-    while (low < high) {
-        const int32_t middle = low + (high - low) / 2;
-        if (holds(middle))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low;
-}
 
 // The rows [first, end) of column c whose bars reach pixel columns
 // [left, right). Slots step one way along the rows (right, or left for a

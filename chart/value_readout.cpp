@@ -6,6 +6,7 @@
 #include "render/coordinates.h"
 #include "render/line_chart.h"
 #include "render/point_chart.h"
+#include "render/row_search.h"
 #include "render/value_mapping.h"
 
 #include <algorithm>
@@ -21,23 +22,8 @@ bool IsBars(const DataColumn& column) { return column.chartKind == ChartKind::Ba
 // The columns the driver draws: those of the layout that the table holds.
 int16_t ColumnsDrawn(const PlotLayout& plot, std::span<const DataColumn> table)
 {
-    return static_cast<int16_t>(std::min<int64_t>(static_cast<int64_t>(table.size()), std::max<int16_t>(plot.columnCount, 0)));
-}
-
-// The first row in [0, rows) for which `holds` is true, given that it is
-// false up to some row and true from there on; rows when it never holds.
-template <class Holds>
-int32_t FirstRowWhere(int32_t rows, Holds holds)
-{
-    int32_t low = 0, high = rows;
-    while (low < high) {
-        const int32_t middle = low + (high - low) / 2;
-        if (holds(middle))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low;
+    const int64_t held = static_cast<int64_t>(table.size());
+    return static_cast<int16_t>(std::min<int64_t>(held, std::max<int16_t>(plot.columnCount, 0)));
 }
 
 // --- Bars -------------------------------------------------------------------
