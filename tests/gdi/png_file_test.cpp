@@ -1,6 +1,6 @@
 // The PNG files of bitmaps: whatever the picture, Qt's own PNG reader (libpng
-// and zlib) must give back exactly the bitmap's pixels, and the file says 96
-// pixels per inch.
+// and zlib) and another program (pngtopam) must give back exactly the
+// bitmap's pixels, and the file says 96 pixels per inch.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/picture_files.h"
 #include "platform/gdi/qt_bridge.h"
+#include "tests/support/outside_programs.h"
 #include "tests/support/program_state.h"
 
 namespace {
@@ -75,6 +76,11 @@ TEST_P(PngFiles, DecodeToExactlyTheBitmapsPixels)
     ASSERT_TRUE(SaveBitmapPng(bitmap, path));
     const QImage read(QString::fromStdString(path.string()), "PNG");
     EXPECT_EQ(FirstDifference(painted, read), "");
+    const OutsideDecodedPng outside = DecodePngOutside(path, folder.path());
+    ASSERT_EQ(outside.error, "");
+    const QImage outsideRead(reinterpret_cast<const uchar*>(outside.rgb.data()), outside.width, outside.height,
+                             static_cast<qsizetype>(outside.width) * 3, QImage::Format_RGB888);
+    EXPECT_EQ(FirstDifference(painted, outsideRead.convertToFormat(QImage::Format_RGB32)), "") << "pngtopam";
     // 96 per inch, so that other programs place the picture at the size
     // the screen shows it.
     EXPECT_EQ(read.dotsPerMeterX(), 3780);

@@ -27,3 +27,13 @@ struct Wmf2SvgRun {
     std::string errors;
 };
 Wmf2SvgRun RunWmf2Svg(const std::filesystem::path& wmf, const std::filesystem::path& folder);
+
+// A PNG file as pngtopam (netpbm, libpng) decodes it in a process of its
+// own: rows of 8-bit red, green and blue, or, when it fails, why.
+struct OutsideDecodedPng {
+    int width = 0;
+    int height = 0;
+    std::string rgb;
+    std::string error;
+};
+OutsideDecodedPng DecodePngOutside(const std::filesystem::path& png, const std::filesystem::path& folder);

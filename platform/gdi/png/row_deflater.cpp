@@ -69,38 +69,78 @@ const std::array<Coded, kMaxMatch + 1>& LengthSymbols()  // index: repeat length
     return table;
 }
 
+constexpr std::size_t kWindow = 32768;
+
+// The code of a distance 1..32768: below 5 a symbol each; above, two
+// symbols for each power of two, told apart by the bit below the top one.
 Coded DistanceSymbol(std::size_t distance)
 {
-    std::size_t symbol = kDistanceBase.size() - 1;
-    while (kDistanceBase[symbol] > distance) --symbol;
-    return {static_cast<uint16_t>(symbol), kDistanceExtra[symbol],
-            static_cast<uint16_t>(distance - kDistanceBase[symbol])};
+    const auto below = static_cast<uint32_t>(distance - 1);
+    if (below < 4) return {static_cast<uint16_t>(below), 0, 0};
+    const auto top = static_cast<uint32_t>(std::bit_width(below) - 1);
+    const auto symbol = static_cast<uint16_t>(2 * top + ((below >> (top - 1)) & 1));
+    return {symbol, kDistanceExtra[symbol], static_cast<uint16_t>(distance - kDistanceBase[symbol])};
 }
 
-// The distances a repeat may reach back, cheapest code first: the byte
+// The distances a run may reach back, cheapest code first: the byte
 // before and the pixel before. (The row above costs more in extra bits
 // than it saves: after the Up filter a row that repeats the one above is a
 // run of zeros already.)
 struct Distances {
     std::array<std::size_t, 2> distance{};
-    std::array<Coded, 2> coded{};
     std::size_t count = 0;
 
     explicit Distances(std::size_t pixelBytes)
     {
-        add(1);
-        if (pixelBytes > 1) add(pixelBytes);
-    }
-    void add(std::size_t d)
-    {
-        distance[count] = d;
-        coded[count] = DistanceSymbol(d);
-        ++count;
+        distance[count++] = 1;
+        if (pixelBytes > 1) distance[count++] = pixelBytes;
     }
 };
 
-// A literal byte (below 256), or a repeat: kRepeat | length << 1 | which distance.
+// Where each four bytes were last seen at the start of a token, one place
+// for each hash: what repeats further back than a run reaches (the pattern
+// of a grid line along its row, the same marks and labels again) is found
+// with one look-up. Only the bytes where a token starts are looked up and
+// kept, so the long runs of a chart cost nothing here.
+class LastSeen {
+public:
+    LastSeen() : places_(kPlaces, 0) {}
+
+    // The place before `at` where its four bytes were last kept (0 when
+    // none was), keeping `at` in its stead.
+    std::size_t exchange(const uint8_t* bytes, std::size_t at)
+    {
+        uint32_t word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        uint32_t& place = places_[(word * 0x9E3779B1u) >> (32 - kHashBits)];
+        const std::size_t seen = place;
+        place = static_cast<uint32_t>(at + 1);
+        return seen == 0 ? kNowhere : seen - 1;
+    }
+
+    static constexpr std::size_t kNowhere = ~std::size_t{0};
+
+private:
+    static constexpr unsigned kHashBits = 15;
+    static constexpr std::size_t kPlaces = std::size_t{1} << kHashBits;
+    std::vector<uint32_t> places_;  // place + 1; 0 none
+};
+
+// A repeat from further back than a run is taken where it says at least
+// this many bytes, and for one length code at most, so that what is a run
+// after it is said as a run again (a run of zeros is cheapest where the
+// distance is 1).
+constexpr std::size_t kShortestFarRepeat = 32;
+
+// A literal byte (below 256), or a repeat: kRepeat | length << 16 | distance - 1.
 constexpr uint32_t kRepeat = 0x80000000u;
+constexpr unsigned kLengthShift = 16;
+constexpr uint32_t kDistanceMask = 0x7FFFu;
+
+uint32_t RepeatToken(std::size_t length, std::size_t distance)
+{
+    return kRepeat | static_cast<uint32_t>(length << kLengthShift | (distance - 1));
+}
 
 // How many bytes from `a` equal those from `b`, up to `limit`; `b` may run
 // into `a` (a repeat reads what it has just written).
@@ -146,10 +186,96 @@ struct Frequencies {
     }
 };
 
+struct Repeat {
+    std::size_t length = 0;
+    std::size_t distance = 0;
+};
+
+// Finds the repeat to take at each place: the longest run of the byte or
+// pixel before, or a repeat from further back that costs fewer bits than
+// the runs and literals it stands for, of the distance taken last (a
+// pattern goes on) or of where the four bytes there were last seen.
+class RepeatFinder {
+public:
+    explicit RepeatFinder(std::size_t pixelBytes) : runs_(pixelBytes) {}
+
+    // Length 0 when no repeat of kMinMatch is there.
+    Repeat at(std::span<const uint8_t> data, std::size_t at)
+    {
+        const uint8_t* bytes = data.data();
+        const std::size_t left = data.size() - at;
+        Repeat best;
+        for (std::size_t k = 0; k < runs_.count && at >= runs_.distance[k]; ++k) {
+            const std::size_t length = RepeatLength(bytes + at, bytes + at - runs_.distance[k], left);
+            if (length > best.length) best = {length, runs_.distance[k]};
+        }
+        // Further back is looked only where a repeat has just ended: the
+        // start of a pattern again. Within a stretch of literals (texture,
+        // the edges of a slanted line) it seldom pays for its time.
+        const bool afterRepeat = afterRepeat_;
+        afterRepeat_ = best.length >= kMinMatch;
+        if (best.length >= kMaxMatch || left < 4 || !afterRepeat) return best;
+        const Repeat run = best;
+        const auto tryFar = [&](std::size_t distance) {
+            if (distance == 0 || distance > at || distance > kWindow) return;
+            const std::size_t length = RepeatLength(bytes + at, bytes + at - distance, std::min(left, kMaxMatch));
+            if (length >= kShortestFarRepeat && length > best.length &&
+                RunsCostMore(data, at, length, FarBits(length, distance)))
+                best = {length, distance};
+        };
+        tryFar(previousFar_);
+        const std::size_t seen = lastSeen_.exchange(bytes, at);
+        if (seen != LastSeen::kNowhere) tryFar(at - seen);
+        if (best.distance != run.distance) previousFar_ = best.distance;
+        afterRepeat_ = best.length >= kMinMatch;
+        return best;
+    }
+
+private:
+    // Rough costs in bits, as a chart's blocks code them (measured on the
+    // chart kinds): a literal, a run's length and distance codes, a far
+    // repeat's codes (its extra bits come on top).
+    static constexpr unsigned kLiteralBits = 4;
+    static constexpr unsigned kRunBits = 6;
+    static constexpr unsigned kFarCodeBits = 12;
+
+    static unsigned FarBits(std::size_t length, std::size_t distance)
+    {
+        return kFarCodeBits + LengthSymbols()[length].extraCount + DistanceSymbol(distance).extraCount;
+    }
+
+    // Whether [at, at + length) costs more than `bits` said by runs and
+    // literals alone; it stops counting there.
+    bool RunsCostMore(std::span<const uint8_t> data, std::size_t at, std::size_t length, unsigned bits) const
+    {
+        const uint8_t* bytes = data.data();
+        unsigned counted = 0;
+        for (const std::size_t end = at + length; at < end;) {
+            if (counted > bits) return true;
+            std::size_t longest = 0;
+            for (std::size_t k = 0; k < runs_.count && at >= runs_.distance[k]; ++k)
+                longest = std::max(longest, RepeatLength(bytes + at, bytes + at - runs_.distance[k], end - at));
+            if (longest >= kMinMatch) {
+                counted += kRunBits;
+                at += longest;
+            } else {
+                counted += kLiteralBits;
+                ++at;
+            }
+        }
+        return counted > bits;
+    }
+
+    Distances runs_;
+    LastSeen lastSeen_;
+    std::size_t previousFar_ = 0;
+    bool afterRepeat_ = true;
+};
+
 // Appends the tokens of data[at, ...) until the data ends or about `count`
 // more are made, counting their symbols into `counted` (the end of block
 // not counted); returns where the next ones start.
-std::size_t Tokenize(std::span<const uint8_t> data, std::size_t at, const Distances& distances,
+std::size_t Tokenize(std::span<const uint8_t> data, std::size_t at, RepeatFinder& repeats,
                      std::vector<uint32_t>& tokens, std::size_t count, Frequencies& counted)
 {
     const auto& lengths = LengthSymbols();
@@ -157,26 +283,23 @@ std::size_t Tokenize(std::span<const uint8_t> data, std::size_t at, const Distan
     const std::size_t end = data.size();
     const std::size_t enough = tokens.size() + count;
     while (at < end && tokens.size() < enough) {
-        std::size_t longest = 0, which = 0;
-        for (std::size_t k = 0; k < distances.count && at >= distances.distance[k]; ++k) {
-            const std::size_t length = RepeatLength(bytes + at, bytes + at - distances.distance[k], end - at);
-            if (length > longest) longest = length, which = k;
-        }
-        if (longest < kMinMatch) {
+        Repeat repeat = repeats.at(data, at);
+        if (repeat.length < kMinMatch) {
             ++counted.literalLength[bytes[at]];
             tokens.push_back(bytes[at++]);
             continue;
         }
-        at += longest;
-        for (; longest >= kMinMatch; longest -= std::min(longest, kMaxMatch)) {
-            const std::size_t piece = std::min(longest, kMaxMatch);
-            tokens.push_back(kRepeat | static_cast<uint32_t>(piece << 1 | which));
+        at += repeat.length;
+        const uint16_t distanceSymbol = DistanceSymbol(repeat.distance).symbol;
+        for (; repeat.length >= kMinMatch; repeat.length -= std::min(repeat.length, kMaxMatch)) {
+            const std::size_t piece = std::min(repeat.length, kMaxMatch);
+            tokens.push_back(RepeatToken(piece, repeat.distance));
             ++counted.literalLength[lengths[piece].symbol];
-            ++counted.distance[distances.coded[which].symbol];
+            ++counted.distance[distanceSymbol];
         }
         // A tail of 1 or 2 bytes, which no repeat can say, as literals.
-        for (; longest > 0; --longest) {
-            const uint8_t byte = bytes[at - longest];
+        for (; repeat.length > 0; --repeat.length) {
+            const uint8_t byte = bytes[at - repeat.length];
             tokens.push_back(byte);
             ++counted.literalLength[byte];
         }
@@ -356,35 +479,28 @@ void PutHeader(BitWriter& writer, const DynamicHeader& header)
     }
 }
 
-void PutTokens(BitWriter& writer, std::span<const uint32_t> tokens, const BlockCodes& codes,
-               const Distances& distances)
+void PutTokens(BitWriter& writer, std::span<const uint32_t> tokens, const BlockCodes& codes)
 {
     const auto& lengths = LengthSymbols();
-    std::array<uint32_t, 2> distanceBits{};
-    std::array<uint32_t, 2> distanceCount{};
-    for (std::size_t k = 0; k < distances.count; ++k) {
-        const Coded& coded = distances.coded[k];
-        const uint32_t codeLength = codes.distance[coded.symbol];
-        distanceBits[k] = codes.distanceCode[coded.symbol] | uint32_t{coded.extra} << codeLength;
-        distanceCount[k] = codeLength + coded.extraCount;
-    }
     for (const uint32_t token : tokens) {
         if (!(token & kRepeat)) {
             writer.put(codes.literalLengthCode[token], codes.literalLength[token]);
             continue;
         }
-        const Coded& length = lengths[(token & ~kRepeat) >> 1];
+        const Coded& length = lengths[(token & ~kRepeat) >> kLengthShift];
         const uint32_t codeLength = codes.literalLength[length.symbol];
         writer.put(codes.literalLengthCode[length.symbol] | uint32_t{length.extra} << codeLength,
                    codeLength + length.extraCount);
-        writer.put(distanceBits[token & 1], distanceCount[token & 1]);
+        const Coded distance = DistanceSymbol((token & kDistanceMask) + 1);
+        const uint32_t distanceLength = codes.distance[distance.symbol];
+        writer.put(codes.distanceCode[distance.symbol] | uint32_t{distance.extra} << distanceLength,
+                   distanceLength + distance.extraCount);
     }
     writer.put(codes.literalLengthCode[kEndOfBlock], codes.literalLength[kEndOfBlock]);
 }
 
 // One block: its own codes where they beat the fixed ones, header included.
-void PutBlock(BitWriter& writer, std::span<const uint32_t> tokens, Frequencies counted,
-              const Distances& distances, bool last)
+void PutBlock(BitWriter& writer, std::span<const uint32_t> tokens, Frequencies counted, bool last)
 {
     ++counted.literalLength[kEndOfBlock];
     BlockCodes dynamic;
@@ -396,7 +512,7 @@ void PutBlock(BitWriter& writer, std::span<const uint32_t> tokens, Frequencies c
     writer.put(last ? 1u : 0u, 1);
     writer.put(useDynamic ? 2u : 1u, 2);  // BTYPE 10 dynamic, 01 fixed
     if (useDynamic) PutHeader(writer, header);
-    PutTokens(writer, tokens, useDynamic ? dynamic : FixedCodes(), distances);
+    PutTokens(writer, tokens, useDynamic ? dynamic : FixedCodes());
 }
 
 void PutBigEndian(uint8_t*& out, uint32_t word)
@@ -420,7 +536,7 @@ std::string DeflateRows(std::span<const uint8_t> rows, std::size_t pixelBytes)
     *out++ = 0x01;  // no dictionary, fastest; header check: 0x7801 % 31 == 0
 
     BitWriter writer(out);
-    const Distances distances(pixelBytes);
+    RepeatFinder repeats(pixelBytes);
     std::vector<uint32_t> tokens;  // of the block being made
     tokens.reserve(2 * kChunkTokens);
     Frequencies block;
@@ -429,14 +545,14 @@ std::string DeflateRows(std::span<const uint8_t> rows, std::size_t pixelBytes)
     do {
         const std::size_t chunkStart = tokens.size();
         Frequencies chunk;
-        at = Tokenize(rows, at, distances, tokens, kChunkTokens, chunk);
+        at = Tokenize(rows, at, repeats, tokens, kChunkTokens, chunk);
         Frequencies joined = block;
         joined.add(chunk);
         const double chunkBits = EntropyBits(chunk), joinedBits = EntropyBits(joined);
         const bool split = chunkStart > 0 &&
                            (chunkStart >= kMostBlockTokens || joinedBits > blockBits + chunkBits + kHeaderBitsGuess);
         if (split) {
-            PutBlock(writer, std::span(tokens).first(chunkStart), block, distances, false);
+            PutBlock(writer, std::span(tokens).first(chunkStart), block, false);
             tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(chunkStart));
             block = chunk;
             blockBits = chunkBits;
@@ -445,7 +561,7 @@ std::string DeflateRows(std::span<const uint8_t> rows, std::size_t pixelBytes)
             blockBits = joinedBits;
         }
     } while (at < size);
-    PutBlock(writer, tokens, block, distances, true);
+    PutBlock(writer, tokens, block, true);
     out = writer.finish();
     PutBigEndian(out, static_cast<uint32_t>(libdeflate_adler32(1, rows.data(), rows.size())));
     return std::string(reinterpret_cast<const char*>(buffer.get()), static_cast<std::size_t>(out - buffer.get()));

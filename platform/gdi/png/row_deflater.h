@@ -4,12 +4,13 @@
 // the one above); general-purpose deflate searches its hash chains for
 // every byte and spends ten times longer on a 1920 x 1080 picture than the
 // drawing takes. This encoder looks for exactly those runs (of the byte
-// before, of the pixel before), takes the longest greedily, and writes the
-// tokens in blocks with Huffman codes made for each (or deflate's fixed
-// codes where those come out smaller), a new block wherever the picture
-// changes enough to pay for one. Any inflater reads it; it is only less
-// tight than a searching encoder on pictures with texture, which the
-// program does not draw.
+// before, of the pixel before), takes the longest greedily, and, where a
+// run ends, one earlier place of the same four bytes (the pattern of a grid
+// line, marks drawn again); it writes the tokens in blocks with Huffman
+// codes made for each (or deflate's fixed codes where those come out
+// smaller), a new block wherever the picture changes enough to pay for
+// one. Any inflater reads it; it is only less tight than a searching
+// encoder on pictures with texture, which the program does not draw.
 
 #include <cstddef>
 #include <cstdint>
