@@ -13,13 +13,6 @@
 
 namespace {
 
-// rows x columns numbers, a data file of the folder.
-std::string DataFile(int rows, int columns, const std::string& name)
-{
-    return "awk 'BEGIN { for (r = 0; r < " + std::to_string(rows) + "; r++) { line = \"\"; for (c = 0; c < " +
-           std::to_string(columns) + "; c++) line = line ((r * 7 + c * 13) % 100) \" \"; print line } }' >" + name;
-}
-
 // The seed another program put on the clipboard (xclip serves it), the
 // program started on a file, its chart shown, the pointer over it, and
 // tests of the cursor the server shows (the arrow is in arrow.txt).
@@ -44,11 +37,6 @@ protected:
         if (!ProgramInstalled("xclip")) GTEST_SKIP() << "xclip is not installed";
     }
 
-    void Write(int rows, int columns, const std::string& name)
-    {
-        ASSERT_EQ(RunShell("cd " + ShellQuoted(File("").string()) + " && " + DataFile(rows, columns, name)), 0);
-    }
-
     // `vantrel --export` of a data file of the folder at the window's size.
     void Export(const std::string& dataFile, const std::string& format, const std::string& into)
     {
@@ -62,7 +50,7 @@ protected:
 
 TEST_F(DesktopClipboard, AKeyPressedIntoTheCopyOfTheLargestDocumentKeepsWhatTheClipboardHeld)
 {
-    Write(16384, 301, "large.dat");
+    WriteNumbers("large.dat", 16384, 301);
     Export("large.dat", "png", "expected.png");
     ASSERT_TRUE(Run(Starting("large.dat") + R"sh(
 keys ctrl+Insert
@@ -83,7 +71,7 @@ xclip -o -selection clipboard -t image/png >pasted.png
 
 TEST_F(DesktopClipboard, ACopyWithoutAKeyIsTheExportInEveryFormatOffered)
 {
-    Write(2000, 60, "many.dat");
+    WriteNumbers("many.dat", 2000, 60);
     Export("many.dat", "png", "expected.png");
     Export("many.dat", "wmf", "expected.wmf");
     Export("many.dat", "svg", "expected.svg");

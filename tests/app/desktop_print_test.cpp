@@ -164,10 +164,7 @@ poll 30 sh -c '[ "$(xdotool search --onlyvisible --name "^Vantrel!\$" | wc -l)" 
 // are no Cancel: the page is the one `vantrel --print` prints, whole.
 TEST_F(DesktopPrinting, KeysPressedInTheMainWindowDuringTheJobLeaveThePageWhole)
 {
-    ASSERT_EQ(RunShell("cd " + ShellQuoted(File("").string()) +
-                       " && awk 'BEGIN { for (r = 0; r < 16384; r++) { line = \"\"; for (c = 0; c < 301; c++)"
-                       " line = line ((r * 7 + c * 13) % 100) \" \"; print line } }' >large.dat"),
-              0);
+    WriteNumbers("large.dat", 16384, 301);
     PrintTo("expected.pdf");
     ASSERT_EQ(RunShell(ShellQuoted(kProgram) + " --print " + ShellQuoted(File("large.dat").string()) + " 2>/dev/null"),
               0);
