@@ -15,11 +15,6 @@
 
 namespace {
 
-// The largest document, 301 columns of 16384 rows (14 MB).
-constexpr char kLargeFile[] =
-    "awk 'BEGIN { for (r = 0; r < 16384; r++) { line = \"\"; for (c = 0; c < 301; c++)"
-    " line = line ((r * 7 + c * 13) % 100) \" \"; print line } }' >large.dat";
-
 std::string FirstWord(const std::string& line) { return line.substr(0, line.find(' ')); }
 
 // "[sub]" typed as the list shows the folder walks into it; there a name as
@@ -48,7 +43,7 @@ wait_gone 'Open '
 
 TEST_F(DesktopSession, AKeyPressStopsALongLoadThatShowsTheWaitCursor)
 {
-    ASSERT_EQ(RunShell("cd " + ShellQuoted(File("").string()) + " && " + kLargeFile), 0);
+    WriteNumbers("large.dat", 16384, 301);
     ASSERT_TRUE(Run(R"sh(
 export SLOW_READS_FILE="$PWD/large.dat"
 export LD_PRELOAD="$SLOW_READS"

@@ -160,4 +160,35 @@ poll 30 sh -c '[ "$(xdotool search --onlyvisible --name "^Vantrel!\$" | wc -l)" 
     EXPECT_FALSE(fs::exists(File("cancelled.pdf")));
 }
 
+// Keys pressed in the main window while the job draws the largest document
+// are no Cancel: the page is the one `vantrel --print` prints, whole.
+TEST_F(DesktopPrinting, KeysPressedInTheMainWindowDuringTheJobLeaveThePageWhole)
+{
+    WriteNumbers("large.dat", 16384, 301);
+    PrintTo("expected.pdf");
+    ASSERT_EQ(RunShell(ShellQuoted(kProgram) + " --print " + ShellQuoted(File("large.dat").string()) + " 2>/dev/null"),
+              0);
+    PrintTo("window.pdf");
+    ASSERT_TRUE(Run(R"sh(
+start_program large.dat
+keys ctrl+shift+p
+wait_dialog 'Print'
+keys Return
+# The abort dialog takes the focus; the keys go to the main window.
+poll 60 sh -c '[ "$(xdotool search --onlyvisible --name "^Vantrel!\$" | wc -l)" -ge 2 ]'
+xdotool windowactivate "$main"
+wait_active "$main"
+xdotool key --repeat 20 --delay 100 x
+jobs_left=$(xdotool search --onlyvisible --name '^Vantrel!$' | wc -l)
+echo "windows captioned Vantrel! after the keys: $jobs_left (2: the job was still running)"
+)sh" + WaitForPdf("window.pdf"))) << Log();
+    // Printing is deterministic: the same page is the same file, byte for
+    // byte (and a reader of this size of page takes minutes).
+    const std::string expected = ReadWholeFile(File("expected.pdf"));
+    ASSERT_FALSE(expected.empty());
+    const std::string printed = ReadWholeFile(File("window.pdf"));
+    EXPECT_EQ(printed.size(), expected.size());
+    EXPECT_TRUE(printed == expected) << "the page printed from the window is not the whole page";
+}
+
 }  // namespace

@@ -26,6 +26,15 @@ void DesktopSession::ExpectChart(const std::string& exportOptions, const std::st
               0);
 }
 
+void DesktopSession::WriteNumbers(const std::string& name, int rows, int columns) const
+{
+    ASSERT_EQ(RunShell("awk 'BEGIN { for (r = 0; r < " + std::to_string(rows) +
+                       "; r++) { line = \"\"; for (c = 0; c < " + std::to_string(columns) +
+                       "; c++) line = line ((r * 7 + c * 13) % 100) \" \"; print line } }' >" +
+                       ShellQuoted(File(name).string())),
+              0);
+}
+
 bool DesktopSession::Run(const std::string& scenario, const std::string& wrapper)
 {
     const std::filesystem::path script = File("scenario.sh");

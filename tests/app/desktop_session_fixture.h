@@ -24,6 +24,10 @@ protected:
     void ExpectChart(const std::string& exportOptions, const std::string& size = "640x480",
                      const std::string& picture = "expected.png");
 
+    // A data file of the folder: rows of `columns` numbers from 0 to 99
+    // ((r * 7 + c * 13) % 100); 16384 x 301 is the largest document (14 MB).
+    void WriteNumbers(const std::string& name, int rows, int columns) const;
+
     // Runs the scenario (shell commands, with the session's helpers); true
     // when it exits with 0. Its output is kept in session.log. A wrapper
     // ("dbus-run-session --") runs the whole session, servers and all.
