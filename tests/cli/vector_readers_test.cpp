@@ -12,6 +12,7 @@
 
 #include "tests/cli/run_vantrel.h"
 #include "tests/support/outside_programs.h"
+#include "tests/support/picture_agreement.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +311,11 @@ TEST_P(VectorReadersTest, DrawsTheTableAsOurBitmap)
                                  ? DifferingShareOnPage(exported.Ours(i), exported.LibreOfficePage(i))
                                  : DifferingShare(exported.Ours(i), exported.Drawn(i, GetParam()));
         Add(measure, document, share);
+        if (GetParam() == Reader::LibreOffice) {
+            const PictureAgreement near = CompareWithPage(exported.Ours(i), exported.LibreOfficePage(i));
+            std::printf("LO %s: strict %.4f %%, found %d, near-wrong %.4f %%\n", document.name.c_str(), 100 * share,
+                        near.found, near.compared ? 100.0 * double(near.wrong) / double(near.compared) : 100.0);
+        }
     }
     Report(reader.name, measure);
     ExpectTheGoal(measure);
