@@ -8,9 +8,15 @@
 
 Outcome Vantrel(const std::string& arguments, const std::string& feed, const std::string& environment)
 {
+    return RunProgram(VANTREL_EXECUTABLE, arguments, feed, environment);
+}
+
+Outcome RunProgram(const std::string& executable, const std::string& arguments, const std::string& feed,
+                   const std::string& environment)
+{
     TemporaryFolder capture;
     std::string command = (feed.empty() ? "" : feed + " | ") + (environment.empty() ? "" : "env " + environment + " ") +
-                          std::string(VANTREL_EXECUTABLE) + " " + arguments + " >" +
+                          executable + " " + arguments + " >" +
                           (capture.path() / "out").string() + " 2>" + (capture.path() / "err").string();
     int status = std::system(command.c_str());
     return {WEXITSTATUS(status), ReadWholeFile(capture.path() / "out"), ReadWholeFile(capture.path() / "err")};

@@ -13,3 +13,7 @@ struct Outcome {
 // a command whose output is piped into vantrel's standard input; environment
 // holds the words `env` gets before the program ("-u DISPLAY TMPDIR=/x").
 Outcome Vantrel(const std::string& arguments, const std::string& feed = "", const std::string& environment = "");
+
+// The same with another program of the build in vantrel's place.
+Outcome RunProgram(const std::string& executable, const std::string& arguments, const std::string& feed = "",
+                   const std::string& environment = "");

@@ -1,22 +1,29 @@
-// The SVG and PDF pictures of `vantrel --export` as the programs that read
-// them draw them without smoothing, pixel for pixel against our PNG of the
-// same chart: rsvg-convert at the SVG's natural size, pdftoppm at 96 dpi.
-// A table of documents (every kind and style, odd sizes, the zero line,
-// clips, tapered lines) must meet the goal for each reader: at most 0.02 %
+// The SVG, PDF and metafile pictures of `vantrel --export` as the programs
+// that read them draw them without smoothing, pixel for pixel against our
+// PNG of the same chart: rsvg-convert at the SVG's natural size; pdftoppm,
+// Ghostscript and mutool at 96 dpi (the page is 0.75 points a pixel);
+// LibreOffice's picture of the metafile, found on its page. A table of
+// documents (every kind and style, odd sizes, the zero line, clips, tapered
+// lines) must meet the goal for each reader that meets it: at most 0.02 %
 // of the pixels off on average, no picture above 0.5 %, nine in ten exact.
-// Each geometry rule of the vector writers is then switched off in turn,
-// and a document that shows it must come out worse.
+// Each geometry rule of the vector writers is then switched off in turn (in
+// a program of the tests: the shipped one cannot), and a document that
+// shows it must come out worse.
 
 #include "tests/cli/run_vantrel.h"
 #include "tests/support/outside_programs.h"
+#include "tests/support/picture_agreement.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,75 +37,180 @@ struct Document {
     std::string name;
     std::string options;  // after --export OUT: size, kind, style ...
     std::string data;     // which data file
-    // pdftoppm makes a page 0.75 points wide or high two pixels across at
-    // 96 dpi: a picture one pixel wide or high is left to rsvg-convert.
+    // pdftoppm and Ghostscript make a page 0.75 points wide or high two
+    // pixels across at 96 dpi: a picture one pixel wide or high is left to
+    // the other readers.
     bool onePixelSide = false;
+    // LibreOffice shrinks a picture wider than its A4 page to fit it.
+    bool widerThanAPage = false;
 };
 
-enum class Reader { Rsvg, Pdftoppm };
+enum class Reader { Rsvg, Pdftoppm, Ghostscript, Mutool, LibreOffice };
 
-const char* NameOf(Reader reader) { return reader == Reader::Rsvg ? "rsvg-convert" : "pdftoppm"; }
+struct ReaderInfo {
+    Reader reader;
+    const char* name;
+    const char* program;
+    const char* package;  // Debian's
+    const char* format;   // what it reads of ours
+};
 
-// The share of pixels where two pictures differ at all; 1 when their sizes
-// differ or either is missing.
-double DifferingShare(const QImage& ours, const QImage& theirs)
+constexpr ReaderInfo kReaders[] = {
+    {Reader::Rsvg, "rsvg-convert", "rsvg-convert", "librsvg2-bin", "svg"},
+    {Reader::Pdftoppm, "pdftoppm", "pdftoppm", "poppler-utils", "pdf"},
+    {Reader::Ghostscript, "Ghostscript", "gs", "ghostscript", "pdf"},
+    {Reader::Mutool, "mutool", "mutool", "mupdf-tools", "pdf"},
+    {Reader::LibreOffice, "LibreOffice", "soffice", "libreoffice-draw", "wmf"},
+};
+
+const ReaderInfo& Info(Reader reader)
 {
-    if (ours.isNull() || theirs.isNull() || ours.size() != theirs.size()) return 1;
-    const QImage a = ours.convertToFormat(QImage::Format_RGB32);
-    const QImage b = theirs.convertToFormat(QImage::Format_RGB32);
+    return *std::find_if(std::begin(kReaders), std::end(kReaders), [reader](const auto& r) { return r.reader == reader; });
+}
+
+QImage Opaque(const QImage& image)
+{
+    if (image.isNull() || !image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
+    QImage page(image.size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter(&page).drawImage(0, 0, image);
+    return page;
+}
+
+// The share of pixels where two pictures of one size differ at all; 1 when
+// their sizes differ or either is missing.
+double DifferingShare(const QImage& ours, const QImage& theirs, QPoint at = {0, 0})
+{
+    if (ours.isNull() || theirs.isNull() || !theirs.rect().contains(QRect(at, ours.size()))) return 1;
+    const QImage a = Opaque(ours);
+    const QImage b = Opaque(theirs);
     long differing = 0;
     for (int y = 0; y < a.height(); ++y) {
         const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y + at.y())) + at.x();
         for (int x = 0; x < a.width(); ++x) differing += (rowA[x] & 0xFFFFFF) != (rowB[x] & 0xFFFFFF);
     }
     return double(differing) / (double(a.width()) * a.height());
 }
 
-class VectorReadersTest : public ::testing::Test {
-protected:
-    void SetUp() override
+// Our picture somewhere on a reader's white page: the least share off at
+// the box of what is not white and one pixel around it.
+double DifferingShareOnPage(const QImage& ours, const QImage& pageImage)
+{
+    if (ours.isNull() || pageImage.isNull()) return 1;
+    const QImage page = Opaque(pageImage);
+    int left = page.width(), top = page.height(), right = -1, bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if ((row[x] & 0xFFFFFF) != 0xFFFFFF) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return 1;
+    double best = 1;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) best = std::min(best, DifferingShare(ours, page, {left + dx, top + dy}));
+    return best;
+}
+
+struct Measure {
+    int exact = 0;
+    std::size_t drawn = 0;
+    double sum = 0;
+    double worst = 0;
+    std::string worstName;
+    std::vector<std::string> over;  // the pictures above kMostShare
+    double mean() const { return drawn ? sum / double(drawn) : 0; }
+};
+
+// Every document of the table exported once for the whole run, as PNG,
+// SVG, PDF and metafile, and the readers' pictures of them.
+class ExportedTable {
+public:
+    // Our PNG and the picture in `format` ("" for none) of each document.
+    explicit ExportedTable(const std::string& format)
     {
-        if (!ProgramInstalled("rsvg-convert") || !ProgramInstalled("pdftoppm"))
-            GTEST_SKIP() << "rsvg-convert or pdftoppm is not installed (Debian packages librsvg2-bin, poppler-utils)";
+        WriteData();
+        table_ = Table();
+        for (std::size_t i = 0; i < table_.size(); ++i)
+            for (const std::string& wanted : {std::string("png"), format}) {
+                if (wanted.empty()) continue;
+                const Outcome outcome = Vantrel("--export " + ShellQuoted(Picture(i, wanted)) + " " +
+                                                table_[i].options + " " + ShellQuoted(Path(table_[i].data)));
+                if (outcome.status != 0) errors_ += table_[i].name + ": " + outcome.err;
+            }
     }
 
-    std::string Path(const std::string& name) const { return (files.path() / name).string(); }
-
-    // Exports the document as `format`, with the environment words given;
-    // the path of the picture, empty when the export failed.
-    std::string Export(const Document& document, const std::string& format, const std::string& environment = "")
+    const std::vector<Document>& table() const { return table_; }
+    const std::string& errors() const { return errors_; }
+    std::string Path(const std::string& name) const { return (files_.path() / name).string(); }
+    std::string Picture(std::size_t i, const std::string& suffix) const
     {
-        const std::string out = Path("picture." + format);
-        const Outcome outcome = Vantrel("--export " + ShellQuoted(out) + " " + document.options + " " +
-                                            ShellQuoted(Path(document.data)),
-                                        "", environment);
-        EXPECT_EQ(outcome.status, 0) << document.name << ": " << outcome.err;
-        return outcome.status == 0 ? out : "";
+        return Path("d" + std::to_string(i) + "." + suffix);
+    }
+    QImage Ours(std::size_t i) const { return QImage(QString::fromStdString(Picture(i, "png"))); }
+
+    // The reader's picture of document i, drawn at our size.
+    QImage Drawn(std::size_t i, Reader reader) const
+    {
+        const std::string in = Picture(i, Info(reader).format);
+        const std::string out = Picture(i, std::string(Info(reader).program) + ".png");
+        return Render(reader, in, out) ? QImage(QString::fromStdString(out)) : QImage();
     }
 
-    QImage Drawn(const Document& document, Reader reader, const std::string& environment = "")
+    // LibreOffice draws every metafile of the table in one start, each on a
+    // page of its own (with a profile of its own, no smoothing): the exit
+    // status.
+    int ConvertWithLibreOffice() const
     {
-        if (reader == Reader::Rsvg) {
-            const std::string svg = Export(document, "svg", environment);
-            if (svg.empty() || RunShell("rsvg-convert -o " + ShellQuoted(Path("rsvg.png")) + " " + ShellQuoted(svg)) != 0)
-                return QImage();
-            return QImage(QString::fromStdString(Path("rsvg.png")));
-        }
-        const std::string pdf = Export(document, "pdf", environment);
-        if (pdf.empty() || RunShell("pdftoppm -r 96 -aa no -aaVector no -singlefile -png " + ShellQuoted(pdf) + " " +
-                                    ShellQuoted(Path("poppler"))) != 0)
-            return QImage();
-        return QImage(QString::fromStdString(Path("poppler.png")));
+        std::string wmfs;
+        for (std::size_t i = 0; i < table_.size(); ++i) wmfs += " " + ShellQuoted(Picture(i, "wmf"));
+        files_.Write("profile/user/registrymodifications.xcu", kNoSmoothing);
+        return RunShell("cd " + ShellQuoted(files_.path().string()) + " && soffice " +
+                        ShellQuoted("-env:UserInstallation=file://" + Path("profile")) +
+                        " --headless --norestore --convert-to png --outdir libreoffice" + wmfs + " >soffice.log 2>&1");
+    }
+    QImage LibreOfficePage(std::size_t i) const
+    {
+        return QImage(QString::fromStdString(Path("libreoffice/d" + std::to_string(i) + ".png")));
     }
 
-    QImage Ours(const Document& document)
+    static bool Render(Reader reader, const std::string& in, const std::string& out)
     {
-        const std::string png = Export(document, "png");
-        return png.empty() ? QImage() : QImage(QString::fromStdString(png));
+        const std::string command = [&]() -> std::string {
+            switch (reader) {
+            case Reader::Rsvg: return "rsvg-convert -o " + ShellQuoted(out) + " " + ShellQuoted(in);
+            case Reader::Pdftoppm: {
+                const std::string stem = out.substr(0, out.size() - 4);
+                return "pdftoppm -r 96 -aa no -aaVector no -singlefile -png " + ShellQuoted(in) + " " +
+                       ShellQuoted(stem);
+            }
+            case Reader::Ghostscript:
+                return "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=png16m -r96 -dGraphicsAlphaBits=1 "
+                       "-dTextAlphaBits=1 -sOutputFile=" +
+                       ShellQuoted(out) + " " + ShellQuoted(in);
+            case Reader::Mutool: return "mutool draw -q -A 0 -r 96 -o " + ShellQuoted(out) + " " + ShellQuoted(in);
+            case Reader::LibreOffice: return "false";
+            }
+            return "false";
+        }();
+        return RunShell(command + " 2>/dev/null") == 0;
     }
 
-    void WriteData()
+private:
+    static constexpr const char* kNoSmoothing =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+        "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+        "<item oor:path=\"/org.openoffice.Office.Common/Drawinglayer\"><prop oor:name=\"AntiAliasing\" "
+        "oor:op=\"fuse\"><value>false</value></prop></item>\n"
+        "</oor:items>\n";
+
+    void WriteData() const
     {
         // Columns of different heights, and the same with negative values
         // (the zero line), and a 40-row zigzag (lines that turn at every row).
@@ -109,13 +221,13 @@ protected:
             signedValues += std::to_string((row * 37) % 90 - 40) + " " + std::to_string((row * 53) % 70 - 25) + "\n";
         }
         for (int row = 0; row < 40; ++row) zigzag += std::to_string(row % 2 ? 90 : 10) + " " + std::to_string(row % 3 * 30) + "\n";
-        files.Write("rising.dat", rising);
-        files.Write("signed.dat", signedValues);
-        files.Write("zigzag.dat", zigzag);
-        files.Write("pm.dat", "-1 1\n1 -1\n");
+        files_.Write("rising.dat", rising);
+        files_.Write("signed.dat", signedValues);
+        files_.Write("zigzag.dat", zigzag);
+        files_.Write("pm.dat", "-1 1\n1 -1\n");
     }
 
-    std::vector<Document> Table()
+    static std::vector<Document> Table()
     {
         std::vector<Document> table;
         const char* sizes[] = {"301x251", "333x199", "97x61", "640x480"};
@@ -138,52 +250,106 @@ protected:
         table.push_back({"negative bars", "--size 333x999 --kind bar", "signed.dat"});
         table.push_back({"negative lines", "--size 640x480 --kind line --line-width -2", "signed.dat"});
         table.push_back({"no grid", "--size 199x97 --no-grid --kind bar --style 4", "rising.dat"});
-        table.push_back({"narrow bars", "--size 1001x301 --kind bar --style 9 --bar-width 37", "rising.dat"});
+        table.push_back({"narrow bars", "--size 1001x301 --kind bar --style 9 --bar-width 37", "rising.dat", false, true});
         table.push_back({"one pixel", "--size 1x1 --kind bar", "rising.dat", true});
         table.push_back({"thin tapered lines on a zigzag", "--size 640x480 --kind line --style 8 --line-width -1",
                          "zigzag.dat"});
         return table;
     }
 
-    TemporaryConfigHome home;  // the child inherits it: no user settings are touched
-    TemporaryFolder files;
+    TemporaryConfigHome home_;  // the children inherit it: no user settings are touched
+    TemporaryFolder files_;
+    std::vector<Document> table_;
+    std::string errors_;
 };
 
-TEST_F(VectorReadersTest, EveryReaderDrawsTheTableAsOurBitmap)
+// One export of the table for each format read in the run (a test run on
+// its own exports only what it reads).
+const ExportedTable& Exported(const std::string& format)
 {
-    WriteData();
-    const std::vector<Document> table = Table();
-    for (const Reader reader : {Reader::Rsvg, Reader::Pdftoppm}) {
-        SCOPED_TRACE(NameOf(reader));
-        double sum = 0, worst = 0;
-        int exact = 0;
-        std::string worstName;
-        std::size_t drawn = 0;
-        for (const Document& document : table) {
-            if (reader == Reader::Pdftoppm && document.onePixelSide) continue;
-            ++drawn;
-            const double share = DifferingShare(Ours(document), Drawn(document, reader));
-            sum += share;
-            exact += share == 0;
-            if (share > worst) {
-                worst = share;
-                worstName = document.name;
-            }
-            EXPECT_LE(share, kMostShare) << document.name << " (" << document.options << ")";
-        }
-        const double mean = sum / double(drawn);
-        std::printf("%s: %d of %zu exact, strict mean %.4f %%, max %.4f %% (%s)\n", NameOf(reader), exact, drawn,
-                    100 * mean, 100 * worst, worstName.c_str());
-        EXPECT_LE(mean, kMostMeanShare);
-        EXPECT_GE(exact, kLeastExactShare * double(drawn));
-    }
+    static std::map<std::string, std::unique_ptr<ExportedTable>> tables;
+    std::unique_ptr<ExportedTable>& table = tables[format];
+    if (!table) table = std::make_unique<ExportedTable>(format);
+    return *table;
 }
+
+void Add(Measure& measure, const Document& document, double share)
+{
+    ++measure.drawn;
+    measure.sum += share;
+    measure.exact += share == 0;
+    if (share > measure.worst) {
+        measure.worst = share;
+        measure.worstName = document.name;
+    }
+    if (share > kMostShare)
+        measure.over.push_back(document.name + " (" + document.options + "): " + std::to_string(100 * share) + " %");
+}
+
+void Report(const char* reader, const Measure& measure)
+{
+    std::printf("%s: %d of %zu exact, strict mean %.4f %%, max %.4f %% (%s)\n", reader, measure.exact, measure.drawn,
+                100 * measure.mean(), 100 * measure.worst, measure.worstName.c_str());
+    for (const std::string& over : measure.over) std::printf("  above %.1f %%: %s\n", 100 * kMostShare, over.c_str());
+}
+
+void ExpectTheGoal(const Measure& measure)
+{
+    for (const std::string& over : measure.over) ADD_FAILURE() << "above " << 100 * kMostShare << " %: " << over;
+    EXPECT_LE(measure.mean(), kMostMeanShare);
+    EXPECT_GE(measure.exact, kLeastExactShare * double(measure.drawn));
+}
+
+class VectorReadersTest : public ::testing::TestWithParam<Reader> {};
+
+TEST_P(VectorReadersTest, DrawsTheTableAsOurBitmap)
+{
+    const ReaderInfo& reader = Info(GetParam());
+    if (!ProgramInstalled(reader.program))
+        GTEST_SKIP() << reader.program << " is not installed (Debian package " << reader.package << ")";
+    const ExportedTable& exported = Exported(reader.format);
+    ASSERT_EQ(exported.errors(), "");
+    if (GetParam() == Reader::LibreOffice) {
+        ASSERT_EQ(exported.ConvertWithLibreOffice(), 0) << ReadWholeFile(exported.Path("soffice.log"));
+    }
+    const bool libreOffice = GetParam() == Reader::LibreOffice;
+    Measure measure;
+    for (std::size_t i = 0; i < exported.table().size(); ++i) {
+        const Document& document = exported.table()[i];
+        const bool pageOfTwoPixels = GetParam() == Reader::Pdftoppm || GetParam() == Reader::Ghostscript;
+        if (pageOfTwoPixels && document.onePixelSide) continue;
+        if (libreOffice && (document.onePixelSide || document.widerThanAPage)) continue;
+        if (!libreOffice) {
+            Add(measure, document, DifferingShare(exported.Ours(i), exported.Drawn(i, GetParam())));
+            continue;
+        }
+        const QImage page = exported.LibreOfficePage(i);
+        Add(measure, document, DifferingShareOnPage(exported.Ours(i), page));
+        // LibreOffice draws a rectangle's frame up to its right and bottom
+        // edge, one pixel past ours, and steps one-pixel lines its own way:
+        // what holds is our picture, at our size, on its page.
+        EXPECT_TRUE(CompareWithPage(exported.Ours(i), page).found) << document.name;
+    }
+    Report(reader.name, measure);
+    if (!libreOffice) ExpectTheGoal(measure);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReader, VectorReadersTest,
+                         testing::Values(Reader::Rsvg, Reader::Pdftoppm, Reader::Ghostscript, Reader::Mutool,
+                                         Reader::LibreOffice),
+                         [](const auto& test) {
+                             std::string name = Info(test.param).program;
+                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             return name;
+                         });
 
 // Without each rule a document that needs it is drawn otherwise than our
 // bitmap by the reader that shows it; with all rules it is exact.
-TEST_F(VectorReadersTest, EachGeometryRuleIsWhatMakesItsDocumentExact)
+TEST(VectorGeometryRules, EachRuleIsWhatMakesItsDocumentExact)
 {
-    WriteData();
+    if (!ProgramInstalled("rsvg-convert") || !ProgramInstalled("pdftoppm"))
+        GTEST_SKIP() << "rsvg-convert or pdftoppm is not installed (Debian packages librsvg2-bin, poppler-utils)";
+    const ExportedTable& exported = Exported("");
     const struct {
         const char* rule;
         Document document;
@@ -196,14 +362,45 @@ TEST_F(VectorReadersTest, EachGeometryRuleIsWhatMakesItsDocumentExact)
                        "zigzag.dat"},
          Reader::Pdftoppm},
     };
+    const auto drawn = [&](const Document& document, const std::string& program, const char* format,
+                           const std::string& environment) {
+        const std::string picture = exported.Path(std::string("rules.") + format);
+        const Outcome outcome = RunProgram(program, "--export " + ShellQuoted(picture) + " " + document.options + " " +
+                                                        ShellQuoted(exported.Path(document.data)),
+                                           "", environment);
+        EXPECT_EQ(outcome.status, 0) << document.name << ": " << outcome.err;
+        return QImage(QString::fromStdString(picture));
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        const QImage ours = Ours(c.document);
-        const double with = DifferingShare(ours, Drawn(c.document, c.reader));
-        const double without =
-            DifferingShare(ours, Drawn(c.document, c.reader, std::string("VANTREL_TEST_VECTOR_RULES_OFF=") + c.rule));
-        EXPECT_EQ(with, 0) << c.document.name << " by " << NameOf(c.reader);
-        EXPECT_GT(without, kMostMeanShare) << c.document.name << " by " << NameOf(c.reader) << " without the rule";
+        const char* format = Info(c.reader).format;
+        const QImage ours = drawn(c.document, VANTREL_EXECUTABLE, "png", "");
+        const auto readerOf = [&](const std::string& program, const std::string& environment) {
+            drawn(c.document, program, format, environment);
+            const std::string out = exported.Path("rules-drawn.png");
+            return ExportedTable::Render(c.reader, exported.Path(std::string("rules.") + format), out)
+                       ? QImage(QString::fromStdString(out))
+                       : QImage();
+        };
+        const double with = DifferingShare(ours, readerOf(VANTREL_RULES_TEST_EXECUTABLE, ""));
+        const double without = DifferingShare(
+            ours, readerOf(VANTREL_RULES_TEST_EXECUTABLE, std::string("VANTREL_TEST_VECTOR_RULES_OFF=") + c.rule));
+        EXPECT_EQ(with, 0) << c.document.name << " by " << Info(c.reader).name;
+        EXPECT_GT(without, kMostMeanShare) << c.document.name << " by " << Info(c.reader).name << " without the rule";
+        // The shipped program follows the rule whatever its environment says.
+        const double shipped = DifferingShare(
+            ours, readerOf(VANTREL_EXECUTABLE, std::string("VANTREL_TEST_VECTOR_RULES_OFF=") + c.rule));
+        EXPECT_EQ(shipped, 0) << c.document.name << " by " << Info(c.reader).name << " from the shipped program";
+    }
+}
+
+// Neither shipped program holds the name of the switch.
+TEST(VectorGeometryRules, TheShippedProgramsCannotSwitchThemOff)
+{
+    for (const char* program : {VANTREL_EXECUTABLE, VANTREL_GUI_EXECUTABLE}) {
+        const std::string bytes = ReadWholeFile(program);
+        ASSERT_FALSE(bytes.empty()) << program;
+        EXPECT_EQ(bytes.find("VANTREL_TEST_VECTOR_RULES_OFF"), std::string::npos) << program;
     }
 }
 

@@ -3,9 +3,7 @@
 // device sets, where the plain geometry would leave it to the reader's own
 // tie-breaking: a wide pen's straight segments with their edges on pixel
 // edges, no joins that widen one-pixel strokes, and no fill for a shape
-// without area. Each can be switched off for a test that shows it matters:
-// VANTREL_TEST_VECTOR_RULES_OFF names the ones to leave out, separated by
-// commas ("even-width", "hairline-join", "zero-area"). Pure C++.
+// without area. Pure C++.
 
 namespace gdi::vector {
 
@@ -15,7 +13,10 @@ struct GeometryRules {
     bool noZeroAreaFills = true;       // a fill whose corners lie on one line is left out
 };
 
-// The rules in force, read from the environment once.
+// The rules in force: all of them. geometry_rules.cpp holds nothing else,
+// so a program of the tests can link its own definition instead (one that
+// switches rules off, to show what each is for); the programs we ship
+// have no way to switch them.
 const GeometryRules& Rules();
 
 }  // namespace gdi::vector

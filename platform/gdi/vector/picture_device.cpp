@@ -175,7 +175,25 @@ void PictureDevice::stroke(const PaintState& state, std::span<const POINT> point
 void PictureDevice::rectangle(const PaintState& state, const RECT& box)
 {
     prepare(state);
-    if (const auto shape = RectangleShape(box, state)) writer_->rect(PaintOf(*shape), *shape);
+    const std::optional<BoxShape> shape = RectangleShape(box, state);
+    if (!shape) return;
+    if (!shape->stroke) {
+        writer_->rect(PaintOf(*shape), *shape);
+        return;
+    }
+    // The border's edges lie on pixel edges, where readers settle a
+    // stroke's edge each their own way (one widens it by a pixel) but a
+    // filled box's alike: the inside and the pen's band are written as
+    // filled boxes, the band as its four sides.
+    const double half = shape->strokeWidth / 2.0;
+    const BoxShape outer{shape->left - half, shape->top - half, shape->right + half, shape->bottom + half, {}, {}, 0};
+    const BoxShape inner{shape->left + half, shape->top + half, shape->right - half, shape->bottom - half, {}, {}, 0};
+    if (shape->fill) writer_->rect(FillPaint(*shape->fill), inner);
+    const Paint pen = FillPaint(*shape->stroke);
+    writer_->rect(pen, BoxShape{outer.left, outer.top, outer.right, inner.top, {}, {}, 0});
+    writer_->rect(pen, BoxShape{outer.left, inner.top, inner.left, inner.bottom, {}, {}, 0});
+    writer_->rect(pen, BoxShape{inner.right, inner.top, outer.right, inner.bottom, {}, {}, 0});
+    writer_->rect(pen, BoxShape{outer.left, inner.bottom, outer.right, outer.bottom, {}, {}, 0});
 }
 
 void PictureDevice::ellipse(const PaintState& state, const RECT& box)
