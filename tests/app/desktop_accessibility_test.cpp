@@ -100,6 +100,14 @@ protected:
 
     // The scenario on a session bus of its own; `read FILE REGEX...` saves
     // a reading of the program's objects once each REGEX matches a line.
+    std::filesystem::path RuntimeFolder() const
+    {
+        const std::filesystem::path folder = File("runtime");
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        return folder;
+    }
+
     bool RunOnAccessibilityBus(const std::string& scenario)
     {
         return Run("READER=" + ShellQuoted(ACCESSIBILITY_READER) +
@@ -112,10 +120,21 @@ protected:
                        "  local file=$1; shift\n"
                        "  local until=()\n"
                        "  for pattern in \"$@\"; do until+=(--until \"$pattern\"); done\n"
-                       "  /usr/bin/python3 \"$READER\" --pid \"$program\" --timeout 60 \"${until[@]}\" >\"$file\"\n"
+                       // The accessibility library aborts the reader when the
+                       // bus answers too late (a loaded machine): read again.
+                       "  local tries=0 status\n"
+                       "  while :; do\n"
+                       "    status=0\n"
+                       "    /usr/bin/python3 \"$READER\" --pid \"$program\" --timeout 60 \"${until[@]}\" >\"$file\" || status=$?\n"
+                       "    [ $status -gt 128 ] && [ $tries -lt 3 ] || return $status\n"
+                       "    tries=$((tries + 1))\n"
+                       "  done\n"
                        "}\n" +
                        scenario,
-                   "dbus-run-session --");
+                   // A runtime folder of its own: the accessibility bus puts
+                   // its socket there, else in ~/.cache, shared by every
+                   // session running at the same time.
+                   "env XDG_RUNTIME_DIR=" + ShellQuoted(RuntimeFolder().string()) + " dbus-run-session --");
     }
 };
 
