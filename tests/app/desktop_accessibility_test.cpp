@@ -100,6 +100,14 @@ protected:
 
     // The scenario on a session bus of its own; `read FILE REGEX...` saves
     // a reading of the program's objects once each REGEX matches a line.
+    std::filesystem::path RuntimeFolder() const
+    {
+        const std::filesystem::path folder = File("runtime");
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        return folder;
+    }
+
     bool RunOnAccessibilityBus(const std::string& scenario)
     {
         return Run("READER=" + ShellQuoted(ACCESSIBILITY_READER) +
@@ -112,10 +120,21 @@ protected:
                        "  local file=$1; shift\n"
                        "  local until=()\n"
                        "  for pattern in \"$@\"; do until+=(--until \"$pattern\"); done\n"
-                       "  /usr/bin/python3 \"$READER\" --pid \"$program\" --timeout 60 \"${until[@]}\" >\"$file\"\n"
+                       // The accessibility library aborts the reader when the
+                       // bus answers too late (a loaded machine): read again.
+                       "  local tries=0 status\n"
+                       "  while :; do\n"
+                       "    status=0\n"
+                       "    /usr/bin/python3 \"$READER\" --pid \"$program\" --timeout 60 \"${until[@]}\" >\"$file\" || status=$?\n"
+                       "    [ $status -gt 128 ] && [ $tries -lt 3 ] || return $status\n"
+                       "    tries=$((tries + 1))\n"
+                       "  done\n"
                        "}\n" +
                        scenario,
-                   "dbus-run-session --");
+                   // A runtime folder of its own: the accessibility bus puts
+                   // its socket there, else in ~/.cache, shared by every
+                   // session running at the same time.
+                   "env XDG_RUNTIME_DIR=" + ShellQuoted(RuntimeFolder().string()) + " dbus-run-session --");
     }
 };
 
@@ -242,6 +261,51 @@ wait_gone 'Point Chart Options'
     EXPECT_TRUE(dialog->states.contains("modal"));
     const std::vector<AccessibleObject> box = ReadObjects(File("box.txt"));
     EXPECT_TRUE(Find(box, "label", "Cannot open missing.dat:\\nNo such file or directory.").has_value());
+}
+
+// Files that cannot be opened, named on the command line (each gets its box,
+// one after the other) or typed in the Open dialog: the box has the
+// program's caption, the name as given and the system's reason; the window
+// is then left without a document.
+TEST_F(DesktopAccessibility, AFileThatCannotBeOpenedIsToldWithItsNameAndReason)
+{
+    ASSERT_TRUE(RunOnAccessibilityBus(R"sh(
+# Waits until the window with the focus is a box of the main window's.
+wait_box() { poll 30 sh -c 'xprop -id "$(xdotool getactivewindow)" WM_TRANSIENT_FOR | grep -q "window id"'; }
+mkdir my.dir
+"$VANTREL" missing.dat my.dir >>program.log 2>&1 &
+program=$!
+read_objects missing.txt '\tlabel\tCannot open missing\.dat:\\nNo such file or directory\.\t'
+wait_box
+keys Return
+read_objects folder.txt '\tlabel\tCannot open my\.dir:\\nIs a directory\.\t'
+wait_box
+keys Return
+read_objects emptied.txt '\tchart\tChart\tNo data file loaded\t'
+main=$(wait_window 'Vantrel!')
+wait_active "$main"
+keys alt+f o
+wait_dialog 'Open '
+type_text gone.dat
+keys Return
+read_objects typed.txt '\tlabel\tCannot open gone\.dat:\\nNo such file or directory\.\t'
+wait_box
+keys Return
+wait_active "$main"
+)sh")) << Log();
+    const struct {
+        const char* reading;
+        const char* text;
+    } boxes[] = {{"missing.txt", "Cannot open missing.dat:\\nNo such file or directory."},
+                 {"folder.txt", "Cannot open my.dir:\\nIs a directory."},
+                 {"typed.txt", "Cannot open gone.dat:\\nNo such file or directory."}};
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.reading);
+        const std::vector<AccessibleObject> objects = ReadObjects(File(box.reading));
+        EXPECT_TRUE(Find(objects, "label", box.text).has_value());
+        // The box's caption is the program's, as the main window's.
+        EXPECT_TRUE(Find(objects, "dialog", "Vantrel!").has_value());
+    }
 }
 
 }  // namespace
