@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/chart_description.h"
 #include "app/command_ids.h"
 #include "app/commands.h"
 #include "chart/render_chart.h"
@@ -56,7 +57,7 @@ void HandleCreate(HWND window, const RECT& client)
         MessageBox(mainWindow, SettingsProblemMessage().c_str(), kAppCaption, MB_ICONINFORMATION);
     BuildSchemeMenu(GetMenu(window));
     DrawMenuBar(window);
-    SetClientAccessibleName(window, "Chart");
+    SetClientAccessibleName(window, "Chart", ClientContent::Chart);
     StartValueReadout(window);
 }
 
@@ -77,6 +78,9 @@ void PaintWhilePrinting(HWND window, const RECT& client)
 
 void HandlePaint(HWND window, const RECT& client)
 {
+    // Whatever changed what the window shows (a file loaded or followed, a
+    // kind chosen) paints it: the screen reader's description follows.
+    SetClientAccessibleDescription(window, DescribeChart(layout, columns).c_str());
     if (printing) {
         PaintWhilePrinting(window, client);
         return;
