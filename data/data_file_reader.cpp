@@ -1,5 +1,6 @@
 #include "data/data_file_reader.h"
 
+#include "data/load_stop.h"
 #include "platform/kernel/byte_order_mark.h"
 #include "platform/kernel/file_errors.h"
 
@@ -54,6 +55,15 @@ void DataFileReader::Fail(std::error_code error)
     fd_ = -1;
 }
 
+// A load asked to stop fails here, before its next read.
+bool DataFileReader::StopAsked()
+{
+    if (!LoadStopRequested())
+        return false;
+    Fail(std::make_error_code(std::errc::operation_canceled));
+    return true;
+}
+
 // At the start of the file: false (and the reader failed) for UTF-16 text.
 bool DataFileReader::SkipByteOrderMark()
 {
@@ -90,6 +100,8 @@ ssize_t DataFileReader::EndAtControlZ(char* fresh, ssize_t count)
 // side.
 ssize_t DataFileReader::ReadFresh(char* into, size_t capacity, int parts)
 {
+    if (StopAsked())
+        return -1;
     const ssize_t count = text_->Read(into, capacity, parts);
     if (count < 0) {
         Fail(LastSystemError());
