@@ -95,9 +95,9 @@ ssize_t DataFileReader::EndAtControlZ(char* fresh, ssize_t count)
 }
 
 // Reads the next bytes of the text into `into`, the input ending at a
-// Ctrl+Z: how many, 0 at the end, -1 when the read failed. All `capacity`
-// of them unless the text ends first, read in up to `parts` parts side by
-// side.
+// Ctrl+Z: how many, 0 at the end, -1 when the read failed or the load was
+// asked to stop. A large request may be read in up to `parts` parts side by
+// side (see SparseFileText::Read).
 ssize_t DataFileReader::ReadFresh(char* into, size_t capacity, int parts)
 {
     if (StopAsked())

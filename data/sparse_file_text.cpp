@@ -112,25 +112,33 @@ void SparseFileText::ReadSpans(char* into, std::vector<Span>& spans, int parts)
             work.push_back(Span{span.at + done, span.from + static_cast<off_t>(done), size});
         }
     }
-    auto readSpan = [&](std::size_t k) {
+    // Side by side, each part is read whole (or to the file's end). One
+    // after the other, a read that brings fewer bytes than asked ends this
+    // Read, as a read() would: a slow file is then asked again soon.
+    auto readSpan = [&](std::size_t k, bool wholly) {
         Span& span = work[k];
         while (span.from >= 0 && span.got < span.size) {
-            const ssize_t count = ::pread(fd_, into + span.at + span.got, span.size - span.got,
-                                          span.from + static_cast<off_t>(span.got));
+            const std::size_t wanted = span.size - span.got;
+            const ssize_t count = ::pread(fd_, into + span.at + span.got, wanted, span.from + static_cast<off_t>(span.got));
             if (count < 0 && errno == EINTR)
                 continue;
             if (count <= 0) {
                 span.error = count < 0 ? errno : 0;
-                return;
+                return false;
             }
             span.got += static_cast<std::size_t>(count);
+            if (!wholly && static_cast<std::size_t>(count) < wanted)
+                return false;
         }
+        return true;
     };
-    if (parts > 1)
-        RunInParallel(work.size(), readSpan);
-    else
+    if (parts > 1) {
+        RunInParallel(work.size(), [&](std::size_t k) { readSpan(k, true); });
+    } else {
         for (std::size_t k = 0; k < work.size(); ++k)
-            readSpan(k);
+            if (!readSpan(k, false))
+                break;
+    }
     spans = std::move(work);
 }
 
@@ -147,8 +155,8 @@ ssize_t SparseFileText::Read(char* into, std::size_t capacity, int parts)
     }
     ReadSpans(into, spans, parts);
     // The text runs up to the first span cut short: there the file ended
-    // (it was cut meanwhile, or its size was not known), and the next read
-    // starts where that span's bytes end.
+    // (it was cut meanwhile, or its size was not known) or a read came
+    // short, and the next Read starts where that span's bytes end.
     std::size_t total = 0;
     for (const Span& span : spans) {
         if (span.error != 0) {

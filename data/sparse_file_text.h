@@ -35,10 +35,11 @@ public:
     // Reads the open regular file fd (not owned) from its start.
     SparseFileText(int fd, std::size_t pieceLimit) : fd_(fd), pieceLimit_(pieceLimit) {}
 
-    // The next bytes of the text into `into`: all `capacity` of them unless
-    // the file ends first; 0 at the end, -1 (errno set) when a read failed.
-    // The data may be read in up to `parts` parts side by side, each of at
-    // least a megabyte.
+    // The next bytes of the text into `into`, at most `capacity`; 0 at the
+    // end, -1 (errno set) when a read failed. The data may be read in up to
+    // `parts` parts side by side, each of at least a megabyte: then all
+    // `capacity` bytes come unless the file ends first. Read one after the
+    // other, fewer may come, as from read().
     ssize_t Read(char* into, std::size_t capacity, int parts);
 
 private:
