@@ -8,6 +8,7 @@
 #include "app/about_window.h"
 #include "app/empty_state.h"
 #include "app/follow_file.h"
+#include "app/readout_tip.h"
 #include "app/scheme_menu.h"
 #include "app/startup.h"
 #include "app/window_globals.h"
@@ -57,6 +58,7 @@ void HandleCreate(HWND window, const RECT& client)
     BuildSchemeMenu(GetMenu(window));
     DrawMenuBar(window);
     SetClientAccessibleName(window, "Chart", ClientContent::Chart);
+    StartValueReadout(window);
 }
 
 // While a print job runs the window shows plain grey and no chart.
@@ -116,6 +118,7 @@ void OpenDroppedFiles(HWND window, WPARAM drop)
 
 LRESULT MAINWNDPROC(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam)
 {
+    if (HandleValueReadout(window, message, lParam)) return 0;
     const HMENU menu = GetMenu(window);
     RECT client;
     GetClientRect(window, &client);

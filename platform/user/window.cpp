@@ -2,6 +2,7 @@
 
 #include "platform/user/accessibility.h"
 #include "platform/user/menu.h"
+#include "platform/user/pointer_tracking.h"
 #include "platform/user/window_records.h"
 #include "platform/user/window_styles.h"
 
@@ -123,6 +124,7 @@ bool DestroyWindow(HWND window)
     for (HWND control : controls) user::RemoveWindowRecord(control);
     const HMENU menu = record->menu;
     std::unique_ptr<user::FrameWidget> frame = std::move(record->frame);
+    StopTrackingPointer(window);
     user::RemoveWindowRecord(window);
     user::ForgetWindowMessages(window);
     frame.reset();

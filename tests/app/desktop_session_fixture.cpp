@@ -33,6 +33,8 @@ bool DesktopSession::Run(const std::string& scenario, const std::string& wrapper
                           << "VANTREL=" << ShellQuoted(kProgram) << "\n"
                           << "GRABBER=" << ShellQuoted(SCREEN_GRABBER) << "\n"
                           << "DRAG_SOURCE=" << ShellQuoted(DRAG_SOURCE) << "\n"
+                          << "SLOW_READS=" << ShellQuoted(SLOW_READS) << "\n"
+                          << "CURSOR_PROBE=" << ShellQuoted(CURSOR_PROBE) << "\n"
                           << scenario << "\n";
     const int status = RunShell("timeout 240 " + wrapper + " " + ShellQuoted(DESKTOP_SESSION) + " " + ShellQuoted(script.string()) +
                                 " >" + ShellQuoted(File("session.log").string()) + " 2>&1");
