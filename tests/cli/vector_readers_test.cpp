@@ -65,7 +65,8 @@ constexpr ReaderInfo kReaders[] = {
 
 const ReaderInfo& Info(Reader reader)
 {
-    return *std::find_if(std::begin(kReaders), std::end(kReaders), [reader](const auto& r) { return r.reader == reader; });
+    return *std::find_if(std::begin(kReaders), std::end(kReaders),
+                         [reader](const auto& r) { return r.reader == reader; });
 }
 
 QImage Opaque(const QImage& image)
@@ -200,7 +201,8 @@ public:
                 return "pdftoppm -r 96 -aa no -aaVector no -singlefile -png " + ShellQuoted(in) + " " +
                        ShellQuoted(stem);
             }
-            case Reader::Ghostscript: return std::string(kGhostscript) + " -sOutputFile=" + ShellQuoted(out) + " " + ShellQuoted(in);
+            case Reader::Ghostscript:
+                return std::string(kGhostscript) + " -sOutputFile=" + ShellQuoted(out) + " " + ShellQuoted(in);
             case Reader::Mutool: return "mutool draw -q -A 0 -r 96 -o " + ShellQuoted(out) + " " + ShellQuoted(in);
             case Reader::LibreOffice: return "false";
             }
