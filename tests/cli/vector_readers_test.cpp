@@ -65,7 +65,8 @@ constexpr ReaderInfo kReaders[] = {
 
 const ReaderInfo& Info(Reader reader)
 {
-    return *std::find_if(std::begin(kReaders), std::end(kReaders), [reader](const auto& r) { return r.reader == reader; });
+    return *std::find_if(std::begin(kReaders), std::end(kReaders),
+                         [reader](const auto& r) { return r.reader == reader; });
 }
 
 QImage Opaque(const QImage& image)
@@ -157,6 +158,8 @@ public:
     // The reader's picture of document i, drawn at our size.
     QImage Drawn(std::size_t i, Reader reader) const
     {
+        if (reader == Reader::Ghostscript)
+            return QImage(QString::fromStdString(Path("gs-" + std::to_string(i + 1) + ".png")));
         const std::string in = Picture(i, Info(reader).format);
         const std::string out = Picture(i, std::string(Info(reader).program) + ".png");
         return Render(reader, in, out) ? QImage(QString::fromStdString(out)) : QImage();
@@ -174,6 +177,15 @@ public:
                         ShellQuoted("-env:UserInstallation=file://" + Path("profile")) +
                         " --headless --norestore --convert-to png --outdir libreoffice" + wmfs + " >soffice.log 2>&1");
     }
+    // Ghostscript draws all the PDFs in one start (it takes a while to
+    // start), each page into gs-N.png, N counting from 1: the exit status.
+    int ConvertWithGhostscript() const
+    {
+        std::string pdfs;
+        for (std::size_t i = 0; i < table_.size(); ++i) pdfs += " " + ShellQuoted(Picture(i, "pdf"));
+        return RunShell(std::string(kGhostscript) + " -sOutputFile=" + ShellQuoted(Path("gs-%d.png")) + pdfs +
+                        " 2>/dev/null");
+    }
     QImage LibreOfficePage(std::size_t i) const
     {
         return QImage(QString::fromStdString(Path("libreoffice/d" + std::to_string(i) + ".png")));
@@ -190,9 +202,7 @@ public:
                        ShellQuoted(stem);
             }
             case Reader::Ghostscript:
-                return "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=png16m -r96 -dGraphicsAlphaBits=1 "
-                       "-dTextAlphaBits=1 -sOutputFile=" +
-                       ShellQuoted(out) + " " + ShellQuoted(in);
+                return std::string(kGhostscript) + " -sOutputFile=" + ShellQuoted(out) + " " + ShellQuoted(in);
             case Reader::Mutool: return "mutool draw -q -A 0 -r 96 -o " + ShellQuoted(out) + " " + ShellQuoted(in);
             case Reader::LibreOffice: return "false";
             }
@@ -202,6 +212,8 @@ public:
     }
 
 private:
+    static constexpr const char* kGhostscript =
+        "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=png16m -r96 -dGraphicsAlphaBits=1 -dTextAlphaBits=1";
     static constexpr const char* kNoSmoothing =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
@@ -311,6 +323,9 @@ TEST_P(VectorReadersTest, DrawsTheTableAsOurBitmap)
     ASSERT_EQ(exported.errors(), "");
     if (GetParam() == Reader::LibreOffice) {
         ASSERT_EQ(exported.ConvertWithLibreOffice(), 0) << ReadWholeFile(exported.Path("soffice.log"));
+    }
+    if (GetParam() == Reader::Ghostscript) {
+        ASSERT_EQ(exported.ConvertWithGhostscript(), 0);
     }
     const bool libreOffice = GetParam() == Reader::LibreOffice;
     Measure measure;

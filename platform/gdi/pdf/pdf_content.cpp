@@ -44,14 +44,28 @@ PdfContent::PdfContent(ByteSink& sink, double width, double height, double units
 
 void PdfContent::number(double value) { vector::AppendNumber(out_, value); }
 
+void PdfContent::numbers(std::span<const double> values)
+{
+    for (const double value : values) {
+        number(value);
+        out_ += ' ';
+    }
+}
+
 void PdfContent::pair(double x, double y, const char* op)
 {
-    number(x);
-    out_ += ' ';
-    number(y);
-    out_ += ' ';
+    numbers({x, y});
     out_ += op;
     out_ += '\n';
+}
+
+void PdfContent::path(std::span<const vector::Point> points)
+{
+    pair(points[0].x, points[0].y, "m");
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        pair(points[i].x, points[i].y, "l");
+        if (i % 1024 == 0) added();
+    }
 }
 
 void PdfContent::colour(COLORREF value, const char* op)
@@ -81,11 +95,8 @@ void PdfContent::prepare(const vector::Paint& paint)
         if (wantedClip_) {
             const RECT& box = *wantedClip_;
             out_ += "q\n";
-            number(box.left);
-            out_ += ' ';
-            number(box.top);
-            out_ += ' ';
-            pair(box.right - box.left, box.bottom - box.top, "re W n");
+            numbers({double(box.left), double(box.top), double(box.right - box.left), double(box.bottom - box.top)});
+            out_ += "re W n\n";
         }
         openClip_ = wantedClip_;
     }
@@ -123,14 +134,8 @@ void PdfContent::paintPath(const vector::Paint& paint, bool evenOdd, bool closed
 void PdfContent::rect(const vector::Paint& paint, const vector::BoxShape& box)
 {
     prepare(paint);
-    number(box.left);
-    out_ += ' ';
-    number(box.top);
-    out_ += ' ';
-    number(box.right - box.left);
-    out_ += ' ';
-    number(box.bottom - box.top);
-    out_ += " re ";
+    numbers({box.left, box.top, box.right - box.left, box.bottom - box.top});
+    out_ += "re ";
     paintPath(paint, false, false);
 }
 
@@ -149,10 +154,7 @@ void PdfContent::ellipse(const vector::Paint& paint, const vector::BoxShape& box
         {cx - kx, box.bottom, box.left, cy + ky, box.left, cy},
     };
     for (const auto& curve : curves) {
-        for (int i = 0; i < 6; ++i) {
-            number(curve[i]);
-            out_ += ' ';
-        }
+        numbers(curve);
         out_ += "c\n";
     }
     out_ += "h ";
@@ -163,11 +165,7 @@ void PdfContent::polygon(const vector::Paint& paint, std::span<const vector::Poi
 {
     if (corners.empty()) return;
     prepare(paint);
-    pair(corners[0].x, corners[0].y, "m");
-    for (std::size_t i = 1; i < corners.size(); ++i) {
-        pair(corners[i].x, corners[i].y, "l");
-        if (i % 1024 == 0) added();  // a long outline leaves in pieces
-    }
+    path(corners);
     paintPath(paint, true, true);
 }
 
@@ -175,11 +173,7 @@ void PdfContent::polyline(const vector::Paint& paint, std::span<const vector::Po
 {
     if (points.size() < 2) return;
     prepare(paint);
-    pair(points[0].x, points[0].y, "m");
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        pair(points[i].x, points[i].y, "l");
-        if (i % 1024 == 0) added();
-    }
+    path(points);
     out_ += "S\n";
     added();
 }

@@ -6,6 +6,7 @@
 // from the top. Colours and widths are written only when they change. Pure
 // C++.
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,7 +33,13 @@ private:
     // Sets the clip wanted and the paint's colours, width and join.
     void prepare(const vector::Paint& paint);
     void number(double value);
+    // Each value and a space after it.
+    void numbers(std::span<const double> values);
+    void numbers(std::initializer_list<double> values) { numbers(std::span(values.begin(), values.size())); }
     void pair(double x, double y, const char* op);
+    // The points as a path from the first (`m`) along the rest (`l`), sent
+    // on in pieces so a long outline is never held whole.
+    void path(std::span<const vector::Point> points);
     void colour(COLORREF value, const char* op);
     // Ends the path with the operator that paints it as `paint` says; the
     // even-odd forms for polygons.
