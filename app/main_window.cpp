@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/chart_description.h"
 #include "app/command_ids.h"
 #include "app/commands.h"
 #include "chart/render_chart.h"
@@ -7,6 +8,7 @@
 #include "app/about_window.h"
 #include "app/empty_state.h"
 #include "app/follow_file.h"
+#include "app/readout_tip.h"
 #include "app/scheme_menu.h"
 #include "app/startup.h"
 #include "app/window_globals.h"
@@ -55,7 +57,8 @@ void HandleCreate(HWND window, const RECT& client)
         MessageBox(mainWindow, SettingsProblemMessage().c_str(), kAppCaption, MB_ICONINFORMATION);
     BuildSchemeMenu(GetMenu(window));
     DrawMenuBar(window);
-    SetClientAccessibleName(window, "Chart");
+    SetClientAccessibleName(window, "Chart", ClientContent::Chart);
+    StartValueReadout(window);
 }
 
 // While a print job runs the window shows plain grey and no chart.
@@ -75,6 +78,9 @@ void PaintWhilePrinting(HWND window, const RECT& client)
 
 void HandlePaint(HWND window, const RECT& client)
 {
+    // Whatever changed what the window shows (a file loaded or followed, a
+    // kind chosen) paints it: the screen reader's description follows.
+    SetClientAccessibleDescription(window, DescribeChart(layout, columns).c_str());
     if (printing) {
         PaintWhilePrinting(window, client);
         return;
@@ -112,6 +118,7 @@ void OpenDroppedFiles(HWND window, WPARAM drop)
 
 LRESULT MAINWNDPROC(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam)
 {
+    if (HandleValueReadout(window, message, lParam)) return 0;
     const HMENU menu = GetMenu(window);
     RECT client;
     GetClientRect(window, &client);

@@ -17,38 +17,6 @@
 
 namespace {
 
-struct BarSpan {
-    int16_t left;
-    int16_t right;
-};
-
-// Row i's slot for column c. The product can pass 32 bits in a large
-// document (16384 rows of 301 columns on a wide plot), so it is taken in 64:
-// where 32 bits suffice the result is the same.
-BarSpan Slot(const PlotLayout& plot, int32_t i, int32_t c)
-{
-    const int16_t left = Low16(static_cast<int32_t>(plot.left + SlotPosition(plot, i, c)));
-    const int32_t slotWidth = plot.width / plot.columnCount / plot.rowCount;
-    return {left, Low16(left + slotWidth)};
-}
-
-// Narrows the slot to percent of its width, centred; the margin is halved
-// by an arithmetic shift (rounding toward minus infinity). The result is at
-// least one unit wide.
-BarSpan Narrowed(BarSpan bar, int16_t percent)
-{
-    if (percent != 100) {
-        const int32_t slotWidth = bar.right - bar.left;
-        const int32_t barWidth = slotWidth * percent / 100;
-        const int32_t margin = (slotWidth - barWidth) >> 1;
-        bar.left = Low16(bar.left + margin);
-        bar.right = Low16(bar.right - margin);
-    }
-    if (bar.right <= bar.left)
-        bar.right = Low16(bar.left + 1);
-    return bar;
-}
-
 HBRUSH SolidBrush(COLORREF color)
 {
     DrawContext.logBrush.lbStyle = BS_SOLID;
@@ -175,7 +143,7 @@ void RenderBars(PlotLayout& plot, const DataColumn& column, int16_t columnIndex,
         PollForAbort();
         if (DrawContext.abortDrawing)
             break;
-        const BarSpan bar = Narrowed(Slot(plot, i, columnIndex), column.barWidthPercent);
+        const BarSpan bar = DrawnBarSpan(plot, i, columnIndex, column.barWidthPercent);
         const int16_t valueY = ValueToY(plot, column.values[i]);
         DrawBar(bar, valueY, baseY, column.style, colors);
     }

@@ -1,5 +1,7 @@
 #include "bars/bar_slots.h"
 
+#include "render/coordinates.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -55,4 +57,31 @@ SlotPositions::SlotPositions(const PlotLayout& plot, int32_t c, int32_t row)
     const int64_t step = int64_t{plot.columnCount} * width;
     stepQuotient_ = step / divisor_;
     stepRemainder_ = step % divisor_;
+}
+
+// The product can pass 32 bits in a large document (16384 rows of 301
+// columns on a wide plot), so it is taken in 64: where 32 bits suffice the
+// result is the same.
+BarSpan BarSlot(const PlotLayout& plot, int32_t i, int32_t c)
+{
+    const int16_t left = Low16(static_cast<int32_t>(plot.left + SlotPosition(plot, i, c)));
+    const int32_t slotWidth = plot.width / plot.columnCount / plot.rowCount;
+    return {left, Low16(left + slotWidth)};
+}
+
+// The margin is halved by an arithmetic shift (rounding toward minus
+// infinity).
+BarSpan DrawnBarSpan(const PlotLayout& plot, int32_t i, int32_t c, int16_t percent)
+{
+    BarSpan bar = BarSlot(plot, i, c);
+    if (percent != 100) {
+        const int32_t slotWidth = bar.right - bar.left;
+        const int32_t barWidth = slotWidth * percent / 100;
+        const int32_t margin = (slotWidth - barWidth) >> 1;
+        bar.left = Low16(bar.left + margin);
+        bar.right = Low16(bar.right - margin);
+    }
+    if (bar.right <= bar.left)
+        bar.right = Low16(bar.left + 1);
+    return bar;
 }

@@ -65,3 +65,19 @@ private:
 
 // Row i's slot position as the bar renderer writes it.
 int64_t SlotPosition(const PlotLayout& plot, int32_t i, int32_t c);
+
+// Where one bar is drawn across the plot: the bar style gets left and right,
+// and the Rectangle of a plain bar reaches right itself.
+struct BarSpan {
+    int16_t left;
+    int16_t right;
+};
+
+// Row i's slot for column c, in 16 bits as the bar renderer draws it.
+BarSpan BarSlot(const PlotLayout& plot, int32_t i, int32_t c);
+
+// The bar drawn in row i's slot of column c: the slot narrowed (or widened)
+// to percent of its width about its middle, at least one unit wide. The
+// renderer draws every bar here, and the window's value readout finds the
+// bar under the pointer with it.
+BarSpan DrawnBarSpan(const PlotLayout& plot, int32_t i, int32_t c, int16_t percent);

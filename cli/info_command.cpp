@@ -3,25 +3,14 @@
 #include "cli/batch_document.h"
 #include "data/loader.h"
 #include "document/document.h"
+#include "document/shortest_number.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <cstdio>
 #include <string>
 
 namespace {
-
-// The shortest text that reads back to the same number: 53.2 for the float
-// nearest 53.2, not its nine digits 53.2000008.
-template <typename Number>
-std::string Shortest(Number value)
-{
-    std::array<char, 64> text;
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} ? std::string(text.data(), end) : std::string("?");
-}
 
 void PrintColumn(int index, const DataColumn& column, int rowCount)
 {
@@ -43,9 +32,10 @@ void PrintColumn(int index, const DataColumn& column, int rowCount)
     const bool fitsFloat = std::fabs(sum) <= std::numeric_limits<float>::max();
     const float narrowSum = fitsFloat ? static_cast<float>(sum) : 0.0f;
     const std::string sumText =
-        fitsFloat && static_cast<double>(narrowSum) == sum ? Shortest(narrowSum) : Shortest(sum);
-    std::printf("column %d min %s max %s sum %s\n", index, Shortest(minimum).c_str(), Shortest(maximum).c_str(),
-                sumText.c_str());
+        fitsFloat && static_cast<double>(narrowSum) == sum ? ShortestNumberText(narrowSum)
+                                                           : ShortestNumberText(sum);
+    std::printf("column %d min %s max %s sum %s\n", index, ShortestNumberText(minimum).c_str(),
+                ShortestNumberText(maximum).c_str(), sumText.c_str());
 }
 
 }  // namespace
@@ -63,8 +53,8 @@ int RunInfoCommand(const std::string& fileName, bool quiet)
     if (layout.rowCount == 0)
         std::printf("no values\n");
     else
-        std::printf("min %s\nmax %s\nrange %s\n", Shortest(layout.minValue).c_str(), Shortest(layout.maxValue).c_str(),
-                    Shortest(layout.valueRange).c_str());
+        std::printf("min %s\nmax %s\nrange %s\n", ShortestNumberText(layout.minValue).c_str(),
+                    ShortestNumberText(layout.maxValue).c_str(), ShortestNumberText(layout.valueRange).c_str());
     if (LockColumns(layout, columns) == 0) {
         for (int c = 0; c < layout.columnCount; ++c)
             PrintColumn(c, columns[static_cast<size_t>(c)], layout.rowCount);

@@ -1,5 +1,6 @@
 #include "data/data_file_reader.h"
 
+#include "data/load_stop.h"
 #include "platform/kernel/byte_order_mark.h"
 #include "platform/kernel/file_errors.h"
 #include "platform/kernel/parallel_work.h"
@@ -56,6 +57,15 @@ void DataFileReader::Fail(std::error_code error)
     fd_ = -1;
 }
 
+// A load asked to stop fails here, before its next read.
+bool DataFileReader::StopAsked()
+{
+    if (!LoadStopRequested())
+        return false;
+    Fail(std::make_error_code(std::errc::operation_canceled));
+    return true;
+}
+
 // At the start of the file: false (and the reader failed) for UTF-16 text.
 bool DataFileReader::SkipByteOrderMark()
 {
@@ -90,6 +100,8 @@ ssize_t DataFileReader::EndAtControlZ(char* fresh, ssize_t count)
 // Ctrl+Z: how many, 0 at the end, -1 when the read failed.
 ssize_t DataFileReader::ReadFresh(char* into, size_t capacity)
 {
+    if (StopAsked())
+        return -1;
     ssize_t count;
     do {
         count = ::read(fd_, into, capacity);
@@ -110,6 +122,8 @@ ssize_t DataFileReader::ReadFresh(char* into, size_t capacity)
 // file's position then moved past them as one read would have moved it.
 ssize_t DataFileReader::ReadFreshInParts(char* into, size_t capacity, int parts)
 {
+    if (StopAsked())
+        return -1;
     const off_t start = ::lseek(fd_, 0, SEEK_CUR);
     struct stat status {};
     if (start < 0 || ::fstat(fd_, &status) != 0 || status.st_size <= start)

@@ -33,7 +33,8 @@ public:
 
     bool IsOpen() const { return fd_ >= 0; }
     // Why the file could not be opened or read; empty while all went well.
-    // A system error is also left in errno.
+    // A system error is also left in errno; a load stopped through
+    // data/load_stop.h is std::errc::operation_canceled.
     std::error_code Error() const { return error_; }
     // The file that was opened.
     const std::optional<FileIdentity>& Identity() const { return identity_; }
@@ -53,6 +54,7 @@ private:
     ssize_t ReadFreshInParts(char* into, size_t capacity, int parts);
     ssize_t EndAtControlZ(char* fresh, ssize_t count);
     void Fail(std::error_code error);
+    bool StopAsked();
     bool SkipByteOrderMark();
 
     int fd_ = -1;

@@ -5,6 +5,7 @@
 // set again at each start). docs/state.md says who writes each and when.
 
 #include <array>
+#include <climits>
 #include <cstddef>
 
 struct LoaderThreading {
@@ -17,10 +18,14 @@ struct LoaderThreading {
 
 extern LoaderThreading LoaderThreads;
 
-inline constexpr std::size_t kFileNameSize = 128;
+// A typed name is a path: it may be as long as the system takes one
+// (PATH_MAX with its NUL), each part of it up to NAME_MAX. Longer text is
+// refused with a message, never cut.
+inline constexpr std::size_t kFileNameSize = PATH_MAX;
 inline constexpr std::size_t kFileSpecSize = 14;  // 13 characters
-inline constexpr std::size_t kDirPrefixSize = 128;
-inline constexpr std::size_t kListPathSize = 256;
+inline constexpr std::size_t kDirPrefixSize = PATH_MAX;
+// The prefix and the pattern behind it, or a listed entry with the pattern.
+inline constexpr std::size_t kListPathSize = kDirPrefixSize + kFileSpecSize;
 
 extern std::array<char, kFileNameSize> fileName;   // the typed text; after OK the file to load
 extern std::array<char, kFileSpecSize> fileSpec;   // the current pattern

@@ -7,6 +7,10 @@
 
 #include <string>
 
+// A load that takes longer than half a second shows the wait cursor, and a
+// key press in the main window stops it: the document is left empty, as by
+// a failed load, and the box says StoppedMessage(name).
+//
 // window is the main window: its menu holds the Scope menu, it owns the
 // messages and it is repainted.
 void OpenDataFile(HWND window, const std::string& name);
@@ -15,3 +19,6 @@ void OpenDataFile(HWND window, const std::string& name);
 // the last load failed or nothing was loaded): the listing of a dialog
 // moves the current directory, so the name as typed would not do.
 const std::string& LoadedDataFile();
+
+// The message of a stopped load.
+std::string StoppedMessage(const std::string& file);

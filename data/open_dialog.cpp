@@ -73,12 +73,52 @@ void ListTypedPattern(HWND dialog)
     RefreshFileList(dialog);
 }
 
+// The edit control's text into fileName; false (with a message) when it
+// is longer than a path may be, rather than cut to something else.
+bool TakeEditText(HWND dialog)
+{
+    std::array<char, kFileNameSize + 1> typed{};
+    const auto length = static_cast<size_t>(GetDlgItemText(dialog, id::FileName, typed));
+    if (length >= kFileNameSize) {
+        MessageBox(dialog, kFileNameTooLongMessage, nullptr, MB_ICONERROR);
+        return false;
+    }
+    CopyText(fileName, Text(typed));
+    return true;
+}
+
+enum class ListedAs { Nothing, Directory, File };
+
+// "[name]" is a directory only where the list shows it as one; a file of
+// that very name is what the list shows otherwise. A directory is walked
+// into as a double click does; with both listed, the brackets mean the
+// directory, as they do in the list.
+ListedAs TakeListedEntry(HWND dialog, std::string_view typed)
+{
+    if (typed.size() < 2 || typed.front() != '[' || typed.back() != ']') return ListedAs::Nothing;
+    if (const int row = FindListedEntry(dialog, id::FileList, typed, true); row >= 0) {
+        SendDlgItemMessage(dialog, id::FileList, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+        if (DlgDirSelect(dialog, listPath, id::FileList) && AppendText(listPath, Text(fileSpec))) {
+            CopyText(fileName, Text(listPath));
+            ListTypedPattern(dialog);
+            return ListedAs::Directory;
+        }
+    }
+    return FindListedEntry(dialog, id::FileList, typed, false) >= 0 ? ListedAs::File : ListedAs::Nothing;
+}
+
 // Takes the typed text into fileName; true when it names a file to open,
-// false when it was a pattern (now listed) or a name refused with a message.
+// false when it was a pattern or a directory (now listed) or a name refused
+// with a message.
 bool TakeTypedName(HWND dialog)
 {
-    GetDlgItemText(dialog, id::FileName, fileName);
+    if (!TakeEditText(dialog)) return false;
     const std::string_view typed = Text(fileName);
+    switch (TakeListedEntry(dialog, typed)) {
+    case ListedAs::Directory: return false;
+    case ListedAs::File: return true;  // the name as listed: no ".DAT" added
+    case ListedAs::Nothing: break;
+    }
     // A name with * or ? is a pattern, unless a file of that very name is
     // there (Linux allows both in names): then that file is opened.
     if (typed.find_first_of("*?") != std::string_view::npos && !IsExistingFile(Text(fileName))) {

@@ -3,9 +3,12 @@
 // (pattern "*.DAT" at every start), its subdirectories to walk into, and an
 // edit control for a name or a new pattern. On Open with a plain name the
 // dialog ends with 1 and leaves the name in fileName, ".DAT" added when the
-// name holds no "." at all; a typed pattern lists again instead. The listing
-// moves the current directory, so fileName is relative to the directory the
-// user was looking at. Only "/" separates directories.
+// name holds no "." at all; a typed pattern lists again instead, and so does
+// "[name]" where the list shows that entry as a directory (the dialog walks
+// into it), while a file listed as "[name]" opens as it is. A name may be a
+// path up to PATH_MAX; longer text is refused. The listing moves the current
+// directory, so fileName is relative to the directory the user was looking
+// at. Only "/" separates directories.
 
 #include "data/data_state.h"
 #include "platform/user/user_types.h"

@@ -17,13 +17,6 @@ constexpr int16_t kThinnestShapedLine = 3;
 // Points closer than this to the last joined point, both ways, are skipped.
 constexpr int kMergeDistance = 2;
 
-// Row r's x before it is taken back to 16 bits: monotone in r, rising for a
-// plot of positive width and falling for a negative one.
-inline int32_t RowPosition(const PlotLayout& plot, int32_t r)
-{
-    return plot.left + plot.width * r / (plot.rowCount - 1);
-}
-
 inline bool FarEnough(int16_t x, int16_t y, int16_t px, int16_t py)
 {
     return std::abs(Low16(x - px)) > kMergeDistance || std::abs(Low16(y - py)) > kMergeDistance;

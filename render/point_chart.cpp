@@ -60,7 +60,7 @@ LOGPEN MarkerPen(int16_t markerSize)
 
 int16_t PointRowX(const PlotLayout& plot, int16_t r)
 {
-    return Low16(plot.left + int32_t{plot.width} * r / (plot.rowCount - 1));
+    return Low16(RowPosition(plot, r));
 }
 
 MarkerCall PointStyleMarker(int16_t style, int16_t x, int16_t y, int16_t markerSize)

@@ -67,6 +67,8 @@ public:
     {
         // Buttons show their text only, as the dialogs' own do.
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+        // A lone Alt makes the menu bar active (menu_bar_keys.cpp).
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 

@@ -1,6 +1,7 @@
 #include "platform/user/dialog.h"
 
 #include "platform/user/dialog_control_order.h"
+#include "platform/user/dialog_labels.h"
 #include "platform/user/dialog_messages.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/resource_types.h"
@@ -86,15 +87,6 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
     return widget;
 }
 
-// An edit box is known by the static text before it: a screen reader says
-// that text, and the text's mnemonic (Alt+letter) puts the focus in the box.
-void NameByLabel(QWidget& edit, QLabel* label)
-{
-    if (!label) return;
-    label->setBuddy(&edit);
-    edit.setAccessibleName(label->text().remove(QLatin1Char('&')).simplified());
-}
-
 // Arrow keys on a radio button are the dialog manager's (they move within
 // the button's group), not Qt's, which would walk every control.
 class RadioArrowKeys final : public QObject {
@@ -157,7 +149,6 @@ HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure, boo
 
     QWidget* client = record.frame->client();
     const ControlTemplate* previous = nullptr;
-    QLabel* lastLabel = nullptr;
     uint16_t group = 0;
     for (const ControlTemplate& control : layout.controls) {
         group = NextButtonGroup(control, previous, group);
@@ -173,12 +164,11 @@ HWND MakeDialog(const DialogTemplate& layout, HWND owner, DLGPROC procedure, boo
         controlRecord.style = control.style;
         controlRecord.buttonGroup = group;
         controlRecord.control = MakeControl(control, client);
-        if (auto* label = qobject_cast<QLabel*>(controlRecord.control)) lastLabel = label;
-        if (control.kind == ControlKind::Edit) NameByLabel(*controlRecord.control, std::exchange(lastLabel, nullptr));
         if (control.kind == ControlKind::RadioButton)
             controlRecord.control->installEventFilter(new RadioArrowKeys(controlRecord.handle, controlRecord.control));
         user::ConnectControlNotifications(controlRecord, dialog);
     }
+    user::NameControlsByLabels(dialog);
     user::UseClassicPalette(*record.frame);
     return dialog;
 }

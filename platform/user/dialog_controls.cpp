@@ -2,6 +2,7 @@
 
 #include "platform/kernel/decimal.h"
 #include "platform/user/dialog.h"
+#include "platform/user/dialog_labels.h"
 #include "platform/user/window_records.h"
 
 #include <QAbstractButton>
@@ -52,6 +53,7 @@ void SetDlgItemText(HWND dialog, uint16_t controlId, const char* text)
     else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(value);
         label->setProperty(user::kWholeTextProperty, QVariant());
+        user::NameControlsByLabels(dialog);  // the control it labels is called anew
     }
     else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(value);
     else if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(value);

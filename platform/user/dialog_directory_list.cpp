@@ -147,3 +147,15 @@ bool DlgDirSelect(HWND dialog, std::span<char> buffer, uint16_t listBoxId)
     CopyBounded(buffer, item->text().toLocal8Bit().toStdString());
     return false;
 }
+
+int FindListedEntry(HWND dialog, uint16_t listBoxId, std::string_view text, bool directory)
+{
+    const QListWidget* list = ListBox(dialog, listBoxId);
+    if (!list) return -1;
+    const QString wanted = QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem* item = list->item(row);
+        if (item->data(kDirectoryRole).isValid() == directory && item->text() == wanted) return row;
+    }
+    return -1;
+}

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 // pathSpec holds a pattern, optionally behind a directory ("data/*.TXT"), or
 // a directory alone (which lists all its files). The directory becomes the
@@ -24,3 +25,9 @@ int16_t DlgDirList(HWND dialog, std::span<char> pathSpec, uint16_t listBoxId, ui
 // name as it is, a directory's as "name/". Returns true for a directory,
 // false for a file or when nothing is selected (buffer then empty).
 bool DlgDirSelect(HWND dialog, std::span<char> buffer, uint16_t listBoxId);
+
+// The row of the list box that shows exactly text (case counts, as in the
+// names) as a directory's entry ("[name]") when directory is true, or as a
+// file's when false; -1 when there is none. A file whose name has brackets
+// is never taken for a directory, nor a directory for such a file.
+int FindListedEntry(HWND dialog, uint16_t listBoxId, std::string_view text, bool directory);

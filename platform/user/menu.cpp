@@ -1,15 +1,14 @@
 #include "platform/user/menu.h"
 
 #include "platform/kernel/handle_table.h"
+#include "platform/user/accessibility.h"
+#include "platform/user/menu_bar_keys.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/resource_types.h"
 #include "platform/user/window.h"
 #include "platform/user/window_records.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QKeySequence>
-#include <QShortcutEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -132,6 +131,8 @@ void ShowItem(HMENU menu, MenuItem& item)
             });
         }
     }
+    // A screen reader hears the item's name and its accelerator apart.
+    user::MarkMenuItemAction(*item.action);
     container->addAction(item.action);
     ApplyState(item);
 }
@@ -167,31 +168,6 @@ MenuItem* Locate(HMENU menu, uint16_t item, uint16_t flags, HMENU* holder = null
     return nullptr;
 }
 
-// Alt with a letter opens the first title of that mnemonic, every time: two
-// titles may share a letter ("&Scope" and "Color &Scheme"), and the desktop
-// would take turns between them. In the bar entered by keyboard, the letter
-// alone moves on to the next title of that letter, as before.
-class FirstTitleOfAMnemonic final : public QObject {
-public:
-    explicit FirstTitleOfAMnemonic(QMenuBar* bar) : QObject(bar), bar_(bar) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::Shortcut) return false;
-        const QKeySequence keys = static_cast<QShortcutEvent*>(event)->key();
-        for (QAction* title : bar_->actions()) {
-            if (!title->isVisible() || !title->isEnabled() || QKeySequence::mnemonic(title->text()) != keys) continue;
-            bar_->setActiveAction(title);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QMenuBar* bar_;
-};
-
 HMENU BuildMenu(std::span<const MenuItemTemplate> items, HMENU parent)
 {
     const HMENU menu = NewMenu();
@@ -223,7 +199,7 @@ QMenuBar* CreateMenuBarWidget(HMENU menu, HWND owner)
     MenuRecord* record = Find(menu);
     if (!record) return nullptr;
     auto* bar = new QMenuBar;
-    bar->installEventFilter(new FirstTitleOfAMnemonic(bar));
+    WatchMenuBarKeys(*bar);
     record->owner = owner;
     record->container = bar;
     for (MenuItem& item : record->items) ShowItem(menu, item);

@@ -1,9 +1,12 @@
 #include "platform/user/message_box.h"
 
+#include "platform/user/accessibility.h"
+#include "platform/user/message_box_icons.h"
 #include "platform/user/window_records.h"
 #include "platform/user/window_styles.h"
 
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -14,17 +17,6 @@ MessageBoxHook& Hook()
     return hook;
 }
 
-QMessageBox::Icon IconFor(uint16_t type)
-{
-    switch (type & 0x00F0) {
-    case MB_ICONHAND: return QMessageBox::Critical;
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-    case MB_ICONASTERISK: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-    }
-}
-
 }  // namespace
 
 void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
@@ -33,7 +25,7 @@ int16_t MessageBox(HWND owner, const char* text, const char* caption, uint16_t t
 {
     if (Hook()) return Hook()(owner, text, caption, type);
     const user::WindowRecord* record = user::FindWindowRecord(owner);
-    QMessageBox box(IconFor(type), QString::fromLocal8Bit(caption ? caption : "Error"),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLocal8Bit(caption ? caption : "Error"),
                     QString::fromLocal8Bit(text ? text : ""), QMessageBox::NoButton,
                     record && record->frame ? record->frame.get() : nullptr);
     struct Choice {
@@ -46,9 +38,12 @@ int16_t MessageBox(HWND owner, const char* text, const char* caption, uint16_t t
     case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
     default: choices = {{QMessageBox::Ok, IDOK}}; break;
     }
+    // Drawn here, not the theme's: the theme's icons would change the look.
+    if (const QImage icon = user::ClassicMessageBoxIcon(type); !icon.isNull()) box.setIconPixmap(QPixmap::fromImage(icon));
     for (const Choice& choice : choices) box.addButton(choice.button);
     box.setDefaultButton(choices.front().button);
     user::UseClassicPalette(box);
+    user::SetAccessibleFrameRole(box, true);  // a modal dialog to a screen reader
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const Choice& choice : choices)
         if (choice.button == pressed) return choice.result;

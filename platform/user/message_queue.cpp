@@ -110,6 +110,19 @@ void ForgetWindowMessages(HWND window)
     std::erase_if(Queue().posted, [&](const MSG& m) { return m.hwnd == window; });
 }
 
+void ReplacePointerMove(const MSG& move)
+{
+    std::erase_if(Queue().posted, [&](const MSG& m) { return m.hwnd == move.hwnd && m.message == WM_MOUSEMOVE; });
+    PostInputMessage(move);
+}
+
+void ForgetPointerMessages(HWND window)
+{
+    std::erase_if(Queue().posted, [&](const MSG& m) {
+        return m.hwnd == window && (m.message == WM_MOUSEMOVE || m.message == WM_MOUSEHOVER || m.message == WM_MOUSELEAVE);
+    });
+}
+
 void ResetMessageQueue() { Queue() = QueueState{}; }
 
 }  // namespace user

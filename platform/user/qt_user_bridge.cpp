@@ -29,6 +29,8 @@ QAction* MenuItemAction(HMENU menu, int16_t position) { return user::MenuItemAct
 void ResetWindowLayer()
 {
     WinHelp(HWND{}, nullptr, HELP_QUIT, 0);
+    user::DestroyToolTip();
+    user::ResetPointerTracking();
     user::ResetWindowRecords();
     user::DestroyAllMenus();
     user::UnregisterAllClasses();

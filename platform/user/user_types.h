@@ -74,7 +74,12 @@ constexpr uint16_t WM_CHAR = 0x0102;
 constexpr uint16_t WM_KEYLAST = 0x0108;
 constexpr uint16_t WM_INITDIALOG = 0x0110;
 constexpr uint16_t WM_COMMAND = 0x0111;
+// The pointer over a client area (pointer_tracking.h): lParam holds the
+// client coordinates, x in the low word and y in the high word.
+constexpr uint16_t WM_MOUSEMOVE = 0x0200;
 constexpr uint16_t WM_DROPFILES = 0x0233;  // wParam: the HDROP of the dropped files
+constexpr uint16_t WM_MOUSEHOVER = 0x02A1;
+constexpr uint16_t WM_MOUSELEAVE = 0x02A3;
 
 // --- Window classes, styles and creation ----------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPainter>
 
@@ -131,6 +132,18 @@ void ClientWidget::resizeEvent(QResizeEvent* event)
     // The program paints its whole client area: the whole of it is invalid.
     record->invalid = QRect(QPoint(0, 0), event->size());
     PostSizeMessage(window_, event->size());
+}
+
+void ClientWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    PointerMoved(window_, event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+void ClientWidget::leaveEvent(QEvent* event)
+{
+    PointerLeft(window_);
+    QWidget::leaveEvent(event);
 }
 
 }  // namespace user

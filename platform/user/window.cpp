@@ -1,6 +1,8 @@
 #include "platform/user/window.h"
 
+#include "platform/user/accessibility.h"
 #include "platform/user/menu.h"
+#include "platform/user/pointer_tracking.h"
 #include "platform/user/window_records.h"
 #include "platform/user/window_styles.h"
 
@@ -122,6 +124,7 @@ bool DestroyWindow(HWND window)
     for (HWND control : controls) user::RemoveWindowRecord(control);
     const HMENU menu = record->menu;
     std::unique_ptr<user::FrameWidget> frame = std::move(record->frame);
+    StopTrackingPointer(window);
     user::RemoveWindowRecord(window);
     user::ForgetWindowMessages(window);
     frame.reset();
@@ -251,8 +254,21 @@ void SetWindowText(HWND window, const char* text)
     if (record->frame) record->frame->setWindowTitle(value);
 }
 
-void SetClientAccessibleName(HWND window, const char* name)
+void SetClientAccessibleName(HWND window, const char* name, ClientContent content)
 {
     user::WindowRecord* record = user::FindWindowRecord(window);
-    if (record && record->frame) record->frame->client()->setAccessibleName(QString::fromLocal8Bit(name ? name : ""));
+    if (!record || !record->frame) return;
+    QWidget* client = record->frame->client();
+    if (content == ClientContent::Chart) user::MarkChartArea(*client);
+    client->setAccessibleName(QString::fromLocal8Bit(name ? name : ""));
+}
+
+void SetClientAccessibleDescription(HWND window, const char* description)
+{
+    user::WindowRecord* record = user::FindWindowRecord(window);
+    if (!record || !record->frame) return;
+    const QString text = QString::fromLocal8Bit(description ? description : "");
+    // Each change is an event on the accessibility bus: none for a repaint
+    // that changes nothing.
+    if (record->frame->client()->accessibleDescription() != text) record->frame->client()->setAccessibleDescription(text);
 }

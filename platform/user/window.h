@@ -57,6 +57,13 @@ bool PostMessage(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam);
 
 void SetWindowText(HWND window, const char* text);
 
+// What the client area shows, for assistive technology: a chart is
+// announced as one, anything else as a plain area.
+enum class ClientContent { Area, Chart };
+
 // Names the window's client area for assistive technology (what a screen
 // reader says for it).
-void SetClientAccessibleName(HWND window, const char* name);
+void SetClientAccessibleName(HWND window, const char* name, ClientContent content = ClientContent::Area);
+// What the screen reader says of the client area after its name ("Bar
+// chart, 3 columns, 200 rows"); setting the same text again tells nobody.
+void SetClientAccessibleDescription(HWND window, const char* description);

@@ -62,6 +62,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     HWND window_;
@@ -120,6 +122,17 @@ void PostInputMessage(const MSG& message);
 void PostSizeMessage(HWND window, QSize size);
 // Drops the queued messages of a window that is gone.
 void ForgetWindowMessages(HWND window);
+// Puts a WM_MOUSEMOVE in the queue, replacing one of that window still there.
+void ReplacePointerMove(const MSG& move);
+// Drops the queued pointer messages of a window.
+void ForgetPointerMessages(HWND window);
+// The client widget's pointer events (pointer_tracking.cpp): nothing for a
+// window that is not tracked.
+void PointerMoved(HWND window, QPoint position);
+void PointerLeft(HWND window);
+void ResetPointerTracking();
+// The tooltip's window goes (tool_tip.cpp), before the application does.
+void DestroyToolTip();
 void ResetMessageQueue();
 
 // What a dialog does with a message its procedure leaves alone.

@@ -1,16 +1,13 @@
 #include "platform/user/window_styles.h"
 
+#include "platform/user/accessibility.h"
 #include "platform/user/classic_style.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QWidget>
 #include <QWindow>
 
 namespace user {
 namespace {
-
-constexpr char kDialogProperty[] = "vantrelDialog";
 
 Qt::WindowFlags FlagsForStyle(uint32_t style, bool dialog)
 {
@@ -25,31 +22,13 @@ Qt::WindowFlags FlagsForStyle(uint32_t style, bool dialog)
     return flags;
 }
 
-// Screen readers learn from the role whether a window is a frame or a dialog.
-QAccessibleInterface* TopLevelAccessible(const QString&, QObject* object)
-{
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !widget->isWindow() || !widget->property(kDialogProperty).isValid()) return nullptr;
-    return new QAccessibleWidget(widget, widget->property(kDialogProperty).toBool() ? QAccessible::Dialog
-                                                                                    : QAccessible::Window);
-}
-
-void EnsureAccessibleRoles()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(TopLevelAccessible);
-        return true;
-    }();
-    (void)installed;
-}
-
 }  // namespace
 
 void ApplyWindowStyle(QWidget& frame, uint32_t style, FrameRole role, QWidget* owner)
 {
-    EnsureAccessibleRoles();
     UseClassicLook();
-    frame.setProperty(kDialogProperty, role.dialog);
+    // Screen readers learn from the role whether a window is a frame or a dialog.
+    SetAccessibleFrameRole(frame, role.dialog);
     frame.setWindowFlags(FlagsForStyle(style, role.dialog));
     UseClassicPalette(frame);
     // No sizing frame, no resizing (nor maximising).

@@ -26,15 +26,17 @@ void DesktopSession::ExpectChart(const std::string& exportOptions, const std::st
               0);
 }
 
-bool DesktopSession::Run(const std::string& scenario)
+bool DesktopSession::Run(const std::string& scenario, const std::string& wrapper)
 {
     const std::filesystem::path script = File("scenario.sh");
     std::ofstream(script) << "cd " << ShellQuoted(folder_.path().string()) << "\n"
                           << "VANTREL=" << ShellQuoted(kProgram) << "\n"
                           << "GRABBER=" << ShellQuoted(SCREEN_GRABBER) << "\n"
                           << "DRAG_SOURCE=" << ShellQuoted(DRAG_SOURCE) << "\n"
+                          << "SLOW_READS=" << ShellQuoted(SLOW_READS) << "\n"
+                          << "CURSOR_PROBE=" << ShellQuoted(CURSOR_PROBE) << "\n"
                           << scenario << "\n";
-    const int status = RunShell("timeout 240 " + ShellQuoted(DESKTOP_SESSION) + " " + ShellQuoted(script.string()) +
+    const int status = RunShell("timeout 240 " + wrapper + " " + ShellQuoted(DESKTOP_SESSION) + " " + ShellQuoted(script.string()) +
                                 " >" + ShellQuoted(File("session.log").string()) + " 2>&1");
     return status == 0;
 }

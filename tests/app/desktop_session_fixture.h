@@ -25,8 +25,9 @@ protected:
                      const std::string& picture = "expected.png");
 
     // Runs the scenario (shell commands, with the session's helpers); true
-    // when it exits with 0. Its output is kept in session.log.
-    bool Run(const std::string& scenario);
+    // when it exits with 0. Its output is kept in session.log. A wrapper
+    // ("dbus-run-session --") runs the whole session, servers and all.
+    bool Run(const std::string& scenario, const std::string& wrapper = "");
 
     // The main window shows the expected chart (within 30 s).
     static constexpr char kChartShown[] = "\"$GRABBER\" expected.png shot.png 30\n";

@@ -4,7 +4,10 @@
 #include "document/document.h"
 #include "data/open_data_file.h"
 #include "platform/kernel/global_memory.h"
+#include "data/load_stop.h"
 #include "platform/user/menu.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/window.h"
 #include "tests/app/window_program_fixture.h"
 
 #include <filesystem>
@@ -136,6 +139,43 @@ TEST_F(WindowProgramTest, AColumnBlockThatCannotBeAllocatedGivesTheMemoryMessage
     EXPECT_EQ(boxes_[0].type, MB_ICONINFORMATION);
     EXPECT_EQ(layout.columnCount, 0);
     EXPECT_EQ(ItemTexts(1), ScopeTexts(0));
+}
+
+// A key press in the main window while a file loads stops the load: the
+// document is left empty as by a failed load, the box says so, and the key
+// asked for the stop and nothing more (it is gone from the queue). A key's
+// release is no key press; after the load nothing asks to stop any more.
+TEST_F(WindowProgramTest, AKeyPressInTheMainWindowStopsTheLoad)
+{
+    const struct {
+        uint16_t message;
+        bool stops;
+    } cases[] = {{WM_KEYDOWN, true}, {WM_KEYUP, false}};
+    Start({WriteDataFile("five.dat", 5)});
+    const std::string three = WriteDataFile("three.dat", 3, 2000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stops ? "key press" : "key release");
+        OpenDataFile(mainWindow, WriteDataFile("five.dat", 5));
+        boxes_.clear();
+        ASSERT_TRUE(PostMessage(mainWindow, c.message, 'X', 0));
+        OpenDataFile(mainWindow, three);
+        MSG left;
+        EXPECT_FALSE(PeekMessage(&left, mainWindow, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
+        EXPECT_FALSE(LoadStopRequested());
+        while (PeekMessage(&left, mainWindow, WM_KEYUP, WM_KEYUP, PM_REMOVE)) {}
+        if (!c.stops) {
+            EXPECT_EQ(layout.columnCount, 3);
+            EXPECT_TRUE(boxes_.empty());
+            continue;
+        }
+        ASSERT_EQ(boxes_.size(), 1u);
+        EXPECT_EQ(boxes_[0].text, "Loading " + three + " was stopped.");
+        EXPECT_EQ(boxes_[0].caption, "Vantrel!");
+        EXPECT_EQ(boxes_[0].type, MB_ICONINFORMATION);
+        EXPECT_EQ(layout.columnCount, 0);
+        EXPECT_EQ(ItemTexts(1), ScopeTexts(0));
+        EXPECT_EQ(LoadedDataFile(), "");
+    }
 }
 
 }  // namespace

@@ -275,6 +275,8 @@ TEST_F(OpenDialogTest, APatternInADirectoryThatDoesNotExistListsTheCurrentOne)
     });
 }
 
+const std::string kLongestName = std::string(251, 'n') + ".dat";
+
 // A typed name, what the dialog leaves in fileName and the file that loads.
 struct TypedName {
     const char* label;
@@ -322,8 +324,15 @@ INSTANTIATE_TEST_SUITE_P(
                               "SALES.DAT",
                               0},
                     TypedName{"AMissingFileIsReportedByTheLoad", {}, "missing", "missing.DAT", 0},
-                    TypedName{"ANameWithWildcardsThatIsAFileLoadsIt", {"*.dat", "a?.dat"}, "a?.dat", "a?.dat", 2}),
+                    TypedName{"ANameWithWildcardsThatIsAFileLoadsIt", {"*.dat", "a?.dat"}, "a?.dat", "a?.dat", 2},
+                    // As long as a name may be (NAME_MAX): nothing is cut.
+                    TypedName{"AFileNameOf255BytesLoads", {std::string(251, 'n') + ".dat"},
+                              kLongestName.c_str(), kLongestName.c_str(), 1},
+                    // No entry "[evil]" is listed: the brackets are part of a name.
+                    TypedName{"BracketsAroundAnUnlistedNameAreAName", {"evil.dat", "evil"}, "[evil]", "[evil].DAT", 0}),
     [](const testing::TestParamInfo<TypedName>& tested) { return std::string(tested.param.label); });
+
+const std::string kTooLongForAPath = std::string(PATH_MAX, 'p') + ".dat";
 
 // Texts Open refuses: a message, and the dialog stays open as it was.
 struct RefusedText {
@@ -361,7 +370,9 @@ INSTANTIATE_TEST_SUITE_P(
     Typed, RefusedTextCase,
     testing::Values(RefusedText{"Empty", "", kNoFileNameMessage},
                     RefusedText{"PatternOf14Characters", "abcdefghi*.DAT", kPatternTooLongMessage},
-                    RefusedText{"LongPatternBehindADirectory", "sub/averyverylongname*.DAT", kPatternTooLongMessage}),
+                    RefusedText{"LongPatternBehindADirectory", "sub/averyverylongname*.DAT", kPatternTooLongMessage},
+                    // Longer than any path: refused whole, never cut to a shorter name.
+                    RefusedText{"TextLongerThanAPath", kTooLongForAPath.c_str(), kFileNameTooLongMessage}),
     [](const testing::TestParamInfo<RefusedText>& tested) { return std::string(tested.param.label); });
 
 TEST_F(OpenDialogTest, APatternOf13CharactersFits)
@@ -408,5 +419,58 @@ TEST_F(OpenDialogTest, CommandLineNamesAreCaseBlindToo)
     EXPECT_TRUE(boxes_.empty()) << "both loaded";
     EXPECT_EQ(layout.columnCount, 2);
 }
+
+// "[name]" typed: a directory only where the list shows that entry as a
+// directory's. Open then walks into it, as a double click does, and the
+// dialog stays open; a file the list shows as "[name]" opens as it is.
+struct BracketedName {
+    const char* label;
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+    const char* pattern;     // typed first to list other files ("": none)
+    const char* typed;
+    const char* walkedInto;  // the folder now listed, or "" when the dialog ended
+    int loadedColumns;       // when it ended: the file's (columns = its place in files + 1)
+};
+
+class BracketedNameCase : public OpenDialogTest, public testing::WithParamInterface<BracketedName> {};
+
+TEST_P(BracketedNameCase, IsAFolderOnlyWhereTheListShowsOne)
+{
+    const BracketedName& name = GetParam();
+    for (size_t i = 0; i < name.files.size(); ++i) WriteDataFile(name.files[i], static_cast<int>(i + 1));
+    for (const std::string& folder : name.folders) MakeFolder(folder);
+    Start();
+    const std::string typedPattern = *name.pattern ? name.pattern : "*.DAT";
+    const std::string pattern = typedPattern.substr(typedPattern.rfind('/') + 1);
+    OpenData([&](HWND dialog) {
+        if (*name.pattern) TypeAndOpen(dialog, name.pattern);
+        TypeAndOpen(dialog, name.typed);
+        if (!*name.walkedInto) return;
+        ASSERT_TRUE(User::Open(dialog)) << "the dialog ended";
+        EXPECT_TRUE(SameDirectory(fs::current_path(), Folder(name.walkedInto)));
+        EXPECT_EQ(User::Text(dialog, fo::Directory), ListedAs(Folder(name.walkedInto)));
+        EXPECT_EQ(User::Text(dialog, fo::FileName), pattern) << "the pattern stays";
+        User::Click(dialog, fo::Cancel);
+    });
+    EXPECT_TRUE(boxes_.empty());
+    if (*name.walkedInto) {
+        EXPECT_EQ(layout.columnCount, 0);
+        return;
+    }
+    EXPECT_STREQ(fileName.data(), name.typed) << "the listed name, no .DAT added";
+    EXPECT_EQ(layout.columnCount, name.loadedColumns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BracketedNameCase,
+    testing::Values(BracketedName{"AListedFolderIsWalkedInto", {"top.dat"}, {"sub"}, "", "[sub]", "sub", 0},
+                    BracketedName{"TheParentEntryGoesUp", {}, {"sub"}, "sub/*.DAT", "[..]", ".", 0},
+                    BracketedName{"AFileListedWithBracketsOpensAsItIs", {"[evil]"}, {}, "*", "[evil]", "", 1},
+                    BracketedName{"WithAFolderAndSuchAFileListedTheBracketsMeanTheFolder",
+                                  {"[evil]"}, {"evil"}, "*", "[evil]", "evil", 0},
+                    BracketedName{"AFolderNamedWithBracketsIsListedInBracketsAgain",
+                                  {"evil"}, {"[evil]"}, "*", "[[evil]]", "[evil]", 0}),
+    [](const testing::TestParamInfo<BracketedName>& tested) { return std::string(tested.param.label); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -216,3 +217,43 @@ TEST_F(DialogHostTest, TabStopsAreTheTabChainAndAnEditBoxIsNamedByItsLabel)
 }
 
 }  // namespace
+
+namespace {
+
+// List and edit boxes with labels before them, above them, in a run with a
+// folder shown after the label, and none.
+constexpr std::array<ControlTemplate, 9> kLabelledControls{{
+    {ControlKind::Static, 100, "&Size:", 5, 5, 60, 8},
+    {ControlKind::ListBox, 110, nullptr, 5, 14, 60, 40, WS_TABSTOP},
+    {ControlKind::ListBox, 111, nullptr, 80, 14, 60, 40, WS_TABSTOP},
+    {ControlKind::Static, 101, "Files in", 5, 60, 30, 8},
+    {ControlKind::Static, 102, "", 36, 60, 80, 8},
+    {ControlKind::ListBox, 112, nullptr, 5, 70, 60, 40, WS_TABSTOP},
+    {ControlKind::Edit, 113, "", 80, 70, 40, 12, WS_TABSTOP},
+    {ControlKind::DefPushButton, 105, "OK", 80, 90, 40, 14, WS_TABSTOP},
+    {ControlKind::Static, 103, "Schemes:", 80, 5, 60, 8},  // above 111, made after it
+}};
+constexpr DialogTemplate kLabelledTemplate{"LABELS", "Labels", 20, 10, 150, 120, WS_POPUP | WS_CAPTION,
+                                           kLabelledControls};
+
+}  // namespace
+
+TEST_F(DialogHostTest, ListAndEditBoxesAreNamedByTheirLabelsAsTheyReadNow)
+{
+    SetModalDialogHook([&](HWND dialog) {
+        const auto name = [&](uint16_t id) { return WindowWidget(GetDlgItem(dialog, id))->accessibleName().toStdString(); };
+        EXPECT_EQ(name(110), "Size:");
+        EXPECT_EQ(name(111), "Schemes:");
+        EXPECT_EQ(name(112), "Files in");
+        EXPECT_EQ(name(113), "");
+        // The folder after "Files in" is named as it changes, its "&" a
+        // character: only the label that is the buddy shows a mnemonic.
+        SetDlgItemText(dialog, 102, "/data/A&B");
+        EXPECT_EQ(name(112), "Files in /data/A&B");
+        const auto* label = qobject_cast<QLabel*>(WindowWidget(GetDlgItem(dialog, 101)));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->buddy(), WindowWidget(GetDlgItem(dialog, 112)));
+        EndDialog(dialog, 0);
+    });
+    DialogBoxIndirect(HINSTANCE{}, kLabelledTemplate, owner_, EndOnFirstCommand);
+}

@@ -1,6 +1,7 @@
 // Menus: built from the resources, read back, changed, and shown on the
 // desktop; a click on an item posts its command.
 
+#include "platform/user/accessibility.h"
 #include "platform/user/menu.h"
 #include "platform/user/qt_user_bridge.h"
 #include "platform/user/window.h"
@@ -127,3 +128,31 @@ TEST(MenuResourcesTest, UnknownNamesGiveNothing)
 }
 
 }  // namespace
+
+// What a screen reader hears of an item: its name without the shortcut text
+// and the mnemonic's mark, and the shortcut in the desktop's words.
+TEST(MenuItemAccessibility, NameAndAcceleratorComeApartFromTheItemsText)
+{
+    struct Case {
+        const char* text;  // as the desktop shows it ("\b" already a tab)
+        const char* name;
+        const char* accelerator;
+    };
+    const Case cases[] = {
+        {"E&xit\t^Q", "Exit", "Ctrl+Q"},
+        {"Show Grid  \t", "Show Grid", ""},
+        {"Chart &Options...  \t^O", "Chart Options...", "Ctrl+O"},
+        {"&Print...\tCtrl+Shift+P", "Print...", "Ctrl+Shift+P"},
+        {"&Help  \tF1", "Help", "F1"},
+        {"&Others Schemes...  ^C", "Others Schemes...", "Ctrl+C"},
+        {"Copy &&  Paste", "Copy & Paste", ""},  // "&&" is an ampersand; one blank is no separator
+        {"A ^ B", "A ^ B", ""},
+        {"Odd\tShift+", "Odd", "Shift+"},  // no key the desktop knows: said as written
+        {"Trailing&", "Trailing", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(user::MenuItemName(QString::fromUtf8(c.text)).toStdString(), c.name);
+        EXPECT_EQ(user::MenuItemAccelerator(QString::fromUtf8(c.text)).toStdString(), c.accelerator);
+    }
+}
