@@ -1,7 +1,7 @@
 // The window program on Qt's offscreen platform: start-up up to the first
 // painted chart of a typical document (6 x 200, bars), and the repaint after a
-// resize at about full-screen size of the largest one (301 x 16384, bars) and
-// of the typical one.
+// resize at about full-screen size of the largest one (301 x 16384, bars, and
+// lines of the heaviest styles) and of the typical one.
 
 #include "document/document.h"
 #include "app/main_window.h"
@@ -58,10 +58,25 @@ void StartUpToFirstPaint(benchmark::State& state)
     }
 }
 
-void RepaintAfterResize(benchmark::State& state, const BenchDocument& (*document)())
+// Every column as a line chart of `style` at Very Thick, as the line dialog sets it.
+template <int16_t style>
+void VeryThickLines()
+{
+    for (int c = 0; c < layout.columnCount; ++c) {
+        DataColumn& column = columns[static_cast<size_t>(c)];
+        column.chartKind = ChartKind::Line;
+        column.style = style;
+        column.lineWidth = -3;
+    }
+}
+
+void AsLoaded() {}
+
+void RepaintAfterResize(benchmark::State& state, const BenchDocument& (*document)(), void (*restyle)())
 {
     const std::vector<std::string> files{document().path};
     StartWindowProgram(HINSTANCE(1), HINSTANCE{}, files);
+    restyle();
     ShowWindow(mainWindow, SW_SHOWNORMAL);
     HandleWaitingMessages();
     // For comparison: the same paints without the key-press poll.
@@ -78,10 +93,15 @@ void RepaintAfterResize(benchmark::State& state, const BenchDocument& (*document
 }
 
 BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(RepaintAfterResize, largest, &LargestDocument)
+BENCHMARK_CAPTURE(RepaintAfterResize, largest, &LargestDocument, &AsLoaded)
     ->ArgName("polling")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK_CAPTURE(RepaintAfterResize, typical, &TypicalDocument)
+BENCHMARK_CAPTURE(RepaintAfterResize, typical, &TypicalDocument, &AsLoaded)
     ->ArgName("polling")->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The heaviest line styles: diamonds and connected arrows, outlined in black.
+BENCHMARK_CAPTURE(RepaintAfterResize, largest_diamonds_very_thick, &LargestDocument, &VeryThickLines<9>)
+    ->ArgName("polling")->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(RepaintAfterResize, largest_connected_arrows_very_thick, &LargestDocument, &VeryThickLines<4>)
+    ->ArgName("polling")->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

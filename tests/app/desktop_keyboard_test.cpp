@@ -285,6 +285,39 @@ xdotool windowsize --sync "$main" $((WIDTH - 120)) $((HEIGHT - 80))
 )sh")) << Log();
 }
 
+// The largest document in Diamonds at Very Thick, chosen in the line
+// dialog, then the window made larger: each time the whole chart is on the
+// screen, as --export draws it for the client area. (How long the drawing
+// takes is measured by bench/window_bench.)
+TEST_F(DesktopSession, DiamondsVeryThickOfTheLargestAreDrawnWholeAfterAResize)
+{
+    ASSERT_EQ(RunShell("cd " + ShellQuoted(File("").string()) +
+                       " && awk 'BEGIN { for (r = 0; r < 16384; r++) { line = \"\"; for (c = 0; c < 301; c++)"
+                       " line = line ((r * 7 + c * 13) % 100) \" \"; print line } }' >large.dat"),
+              0);
+    const auto exportAt = [&](const std::string& options, const std::string& size, const std::string& picture) {
+        return RunShell(ShellQuoted(kProgram) + " --export " + ShellQuoted(File(picture).string()) + " --size " + size +
+                        " --kind line " + options + " " + ShellQuoted(File("large.dat").string()) + " >/dev/null");
+    };
+    ASSERT_EQ(exportAt("", "640x480", "lines.png"), 0);
+    ASSERT_EQ(exportAt("--style 9 --line-width -3", "640x480", "diamonds.png"), 0);
+    ASSERT_EQ(exportAt("--style 9 --line-width -3", "800x600", "grown.png"), 0);
+    EXPECT_TRUE(Run(R"sh(
+start_program large.dat
+keys ctrl+l
+"$GRABBER" lines.png lines-shot.png 60
+keys ctrl+o
+wait_dialog 'Line Chart Options'
+# Nine down the list to Diamonds; the width group is the fourth tab stop.
+keys Down Down Down Down Down Down Down Down Down Tab Tab Tab Down Down Down Return
+wait_gone 'Line Chart Options'
+"$GRABBER" diamonds.png diamonds-shot.png 60
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool windowsize --sync "$main" $((WIDTH + 160)) $((HEIGHT + 120))
+"$GRABBER" grown.png grown-shot.png 60
+)sh")) << Log();
+}
+
 // The largest document (301 columns of 16384 rows), as a line chart: a
 // drawing long enough to be stopped by a key. Ctrl+L starts it; its key
 // releases reach the program while it draws, and the key presses behind

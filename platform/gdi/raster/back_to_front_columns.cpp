@@ -42,6 +42,8 @@ void BackToFrontColumns::start(const DirectPixels& pixels, int left, int right)
     bandSolid_ = Solid{};
     touchedLeft_ = right_;
     touchedRight_ = left_;
+    touchedFirstWord_ = words_;
+    touchedEndWord_ = 0;
 }
 
 bool BackToFrontColumns::hidden(int left, int right, int top, int bottom) const
@@ -85,6 +87,8 @@ void BackToFrontColumns::add(int x, int top, int bottom)
     setRows(layerWords(x), top, bottom);
     touchedLeft_ = std::min(touchedLeft_, x);
     touchedRight_ = std::max(touchedRight_, x + 1);
+    touchedFirstWord_ = std::min(touchedFirstWord_, static_cast<std::size_t>(top) >> 6);
+    touchedEndWord_ = std::max(touchedEndWord_, (static_cast<std::size_t>(bottom - 1) >> 6) + 1);
 }
 
 // The runs of a polygon fillPolygon works out, added to the layer.
@@ -106,6 +110,8 @@ public:
         for (int x = first; x < end; ++x) band_.layerWords(x)[word] |= bit;
         band_.touchedLeft_ = std::min(band_.touchedLeft_, first);
         band_.touchedRight_ = std::max(band_.touchedRight_, end);
+        band_.touchedFirstWord_ = std::min(band_.touchedFirstWord_, word);
+        band_.touchedEndWord_ = std::max(band_.touchedEndWord_, word + 1);
     }
 
 private:
@@ -192,7 +198,7 @@ void BackToFrontColumns::finishLayer(uint32_t pixel)
         uint64_t* layer = layerWords(x);
         uint64_t* covered = coveredWords(x);
         bool fresh = false;
-        for (std::size_t w = 0; w < words_; ++w) {
+        for (std::size_t w = touchedFirstWord_; w < touchedEndWord_; ++w) {
             uint64_t bits = layer[w] & ~covered[w];
             covered[w] |= layer[w];
             layer[w] = 0;
@@ -207,6 +213,8 @@ void BackToFrontColumns::finishLayer(uint32_t pixel)
     }
     touchedLeft_ = right_;
     touchedRight_ = left_;
+    touchedFirstWord_ = words_;
+    touchedEndWord_ = 0;
     if (grew) noteBlocks();
 }
 

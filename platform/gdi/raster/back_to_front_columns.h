@@ -88,8 +88,11 @@ private:
     std::vector<Solid> solid_;
     std::vector<Solid> blockSolid_;
     Solid bandSolid_;
-    // The columns the layer has reached so far: [touchedLeft_, touchedRight_).
+    // The columns the layer has reached so far: [touchedLeft_, touchedRight_),
+    // and the words of rows: [touchedFirstWord_, touchedEndWord_). A layer of
+    // one arrow or diamond is a small part of a tall band.
     int touchedLeft_ = 0, touchedRight_ = 0;
+    std::size_t touchedFirstWord_ = 0, touchedEndWord_ = 0;
     ConvexColumns convex_;
     SpanRasterizer rowByRow_;
 };
