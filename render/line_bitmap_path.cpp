@@ -197,6 +197,27 @@ std::size_t FirstNotBefore(std::size_t low, std::size_t high, Before&& before)
     return low;
 }
 
+// The segments [first, end) of a line whose x runs one way (`rising` or
+// not) that can reach the band, a segment reaching `reach` pixels beyond
+// its ends: found by halving, as the points are in x order.
+struct SegmentRange {
+    std::size_t first, end;
+};
+SegmentRange SegmentsReachingBand(const BackToFrontColumns& band, const std::vector<POINT>& points, int reach,
+                                  bool rising)
+{
+    // Keys that rise along the line, and the band in keys.
+    const auto key = [rising](const POINT& point) { return rising ? int{point.x} : -int{point.x}; };
+    const int bandFirst = rising ? band.left() : 1 - band.right();
+    const int bandEnd = rising ? band.right() : 1 - band.left();
+    const std::size_t segments = points.size() - 1;
+    const std::size_t first =
+        FirstNotBefore(0, segments, [&](std::size_t i) { return key(points[i + 1]) + reach < bandFirst; });
+    const std::size_t end =
+        FirstNotBefore(first, segments, [&](std::size_t i) { return key(points[i]) - reach < bandEnd; });
+    return {first, end};
+}
+
 // Adds the shapes of the line's segments that can reach the band to its
 // layer: each segment's quadrilateral and, but after the line's last row,
 // the joint at its end.
@@ -206,15 +227,10 @@ void AddLine(BackToFrontColumns& band, const WalkedLine& line, bool rising)
     if (points.size() < 2)
         return;
     const int reach = Reach(line.thickness);
-    // x runs one way along the line: keys that rise, and the band in keys.
-    const auto key = [rising](const POINT& point) { return rising ? int{point.x} : -int{point.x}; };
-    const int bandFirst = rising ? band.left() : 1 - band.right();
-    const int bandEnd = rising ? band.right() : 1 - band.left();
     const std::size_t segments = points.size() - 1;
-    const std::size_t first =
-        FirstNotBefore(0, segments, [&](std::size_t i) { return key(points[i + 1]) + reach < bandFirst; });
-    const std::size_t end =
-        FirstNotBefore(first, segments, [&](std::size_t i) { return key(points[i]) - reach < bandEnd; });
+    const SegmentRange reaching = SegmentsReachingBand(band, points, reach, rising);
+    const std::size_t first = reaching.first;
+    const std::size_t end = reaching.end;
     const RECT jointAtOrigin = JointBox(0, 0, line.thickness);
     for (std::size_t i = first; i < end; ++i) {
         const POINT a = points[i];
@@ -351,14 +367,9 @@ void AddShapedLine(BackToFrontColumns& band, const WalkedLine& line, bool rising
     if (points.size() < 2)
         return;
     const int reach = line.reach;
-    const auto key = [rising](const POINT& point) { return rising ? int{point.x} : -int{point.x}; };
-    const int bandFirst = rising ? band.left() : 1 - band.right();
-    const int bandEnd = rising ? band.right() : 1 - band.left();
-    const std::size_t segments = points.size() - 1;
-    const std::size_t first =
-        FirstNotBefore(0, segments, [&](std::size_t i) { return key(points[i + 1]) + reach < bandFirst; });
-    const std::size_t end =
-        FirstNotBefore(first, segments, [&](std::size_t i) { return key(points[i]) - reach < bandEnd; });
+    const SegmentRange reaching = SegmentsReachingBand(band, points, reach, rising);
+    const std::size_t first = reaching.first;
+    const std::size_t end = reaching.end;
     BandShapes shapes(band, line);
     for (std::size_t i = end; i-- > first;) {
         const POINT a = points[i];
