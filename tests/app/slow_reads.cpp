@@ -5,6 +5,11 @@
 // Each read or pread of that file (known by its device and inode) brings at
 // most 16 KiB and takes 20 ms longer.
 
+// This file defines read and pread themselves: the fortified inline
+// versions the C library's headers give under _FORTIFY_SOURCE would be a
+// second definition (clang refuses it).
+#undef _FORTIFY_SOURCE
+
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <sys/types.h>
