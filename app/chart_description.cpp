@@ -5,16 +5,6 @@
 
 namespace {
 
-const char* KindWord(ChartKind kind)
-{
-    switch (kind) {
-    case ChartKind::Bar: return "bar";
-    case ChartKind::Line: return "line";
-    case ChartKind::Point: return "point";
-    }
-    return "point";
-}
-
 std::string Counted(int count, const char* one, const char* many)
 {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -30,7 +20,7 @@ std::string KindsInOrder(std::span<const DataColumn> drawn)
     std::string words;
     for (size_t i = 0; i < kinds.size(); ++i) {
         if (i > 0) words += i + 1 == kinds.size() ? " and " : ", ";
-        words += KindWord(kinds[i]);
+        words += ChartKindName(kinds[i]);
     }
     if (!words.empty()) words[0] = static_cast<char>(words[0] - 'a' + 'A');
     return words;

@@ -42,16 +42,6 @@ bool StyleExists(ChartKind kind, int16_t style)
     return false;
 }
 
-const char* KindName(ChartKind kind)
-{
-    switch (kind) {
-    case ChartKind::Point: return "point";
-    case ChartKind::Line: return "line";
-    case ChartKind::Bar: return "bar";
-    }
-    return "?";
-}
-
 void ApplyToEveryColumn(const ExportOptions& options)
 {
     for (int c = 0; c < layout.columnCount; ++c) {
@@ -166,7 +156,7 @@ Problem Export(const ExportOptions& options)
 {
     if (!StyleExists(options.kind, options.style))
         return Problem::BadArguments("--style " + std::to_string(options.style) + ": no such " +
-                                     KindName(options.kind) + " style");
+                                     ChartKindName(options.kind) + " style");
     BatchDataFile dataFile(options.dataFile, options.quiet);  // kept from being the output from here on
     if (Problem problem = CheckOutputFile(options)) return problem;
     if (Problem problem = StartBatchDocument(dataFile, options.kind)) return problem;

@@ -35,3 +35,13 @@ void ResetDocumentState()
     currentScheme = 0;
     settingsFileProblem.clear();
 }
+
+const char* ChartKindName(ChartKind kind)
+{
+    switch (kind) {
+    case ChartKind::Point: return "point";
+    case ChartKind::Line: return "line";
+    case ChartKind::Bar: return "bar";
+    }
+    return "point";
+}

@@ -15,6 +15,10 @@
 
 enum class ChartKind : int16_t { Point = 0, Line = 1, Bar = 2 };
 
+// The kind's name in lower case, as the command line spells it: "point",
+// "line" or "bar".
+const char* ChartKindName(ChartKind kind);
+
 // The block of a column whose dataType is 1 holds 64 bytes per row.
 struct DataEntry {
     uint8_t bytes[64];
