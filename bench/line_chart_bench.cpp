@@ -104,18 +104,20 @@ void WalkCases(benchmark::internal::Benchmark* benchmark)
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-// Thick Simple Line on the walk drawn call for call: what the fast path
-// stands in for.
+// Hair Line and Thick Simple Line on the walk drawn call for call: what the
+// fast path stands in for.
 void CallForCallCases(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgNames({"width", "style", "noise", "fast"});
+    benchmark->Args({0, 0, 0, 0});
     benchmark->Args({-2, 0, 0, 0});
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-// The noise at Hair Line and Thick. Into the bitmap only on the fast path:
-// call for call, filling its five million tall shapes takes about a minute,
-// too long for the short runs that keep the benchmarks alive.
+// The noise at Hair Line and Thick, recorded. Into the bitmap it is drawn
+// only on the fast path (NoiseIntoBitmapCases): call for call, filling its
+// five million tall shapes takes about a minute, too long for the short runs
+// that keep the benchmarks alive.
 void NoiseCases(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgNames({"width", "style", "noise", "fast"});
@@ -124,17 +126,18 @@ void NoiseCases(benchmark::internal::Benchmark* benchmark)
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-void ThickNoiseCases(benchmark::internal::Benchmark* benchmark)
+// Every width on the noise into the bitmap, on the fast path.
+void NoiseIntoBitmapCases(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgNames({"width", "style", "noise", "fast"});
-    for (int lineWidth : {-1, -2, -3})
+    for (int lineWidth : {0, -1, -2, -3})
         benchmark->Args({lineWidth, 0, 1, 1});
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(DrawIntoBitmap)->Apply(WalkCases);
 BENCHMARK(DrawIntoBitmap)->Apply(CallForCallCases);
-BENCHMARK(DrawIntoBitmap)->Apply(ThickNoiseCases);
+BENCHMARK(DrawIntoBitmap)->Apply(NoiseIntoBitmapCases);
 BENCHMARK(RecordInMemory)->Apply(WalkCases);
 BENCHMARK(RecordInMemory)->Apply(NoiseCases);
 

@@ -14,6 +14,7 @@
 #include "render/value_mapping.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,7 +41,9 @@ struct ThickLinePainter::WalkedLine {
     std::vector<POINT> points;      // the joined points, in row order
     std::vector<int16_t> rowsOf;    // the row of each point (another style's only)
     bool jointAtEnd = false;    // the last segment is not the line's last row's, so it has a joint
-    bool fits = false;          // every shape's y keeps to 16 bits
+    // Painted into the layers: every shape's y keeps to 16 bits (else it
+    // is drawn with the calls), and a hair line is not left to the calls.
+    bool layered = false;
 };
 
 // The joint of lines of one thickness as a stamp, or none where the joints
@@ -165,12 +168,12 @@ void WalkLine(const PlotLayout& plot, WalkedLine& line)
             line.jointAtEnd = position != LastSegment;
         });
     if (line.thickness == 0) {
-        line.fits = true;
+        line.layered = true;
         return;
     }
     const auto [lowest, highest] = std::minmax_element(line.points.begin(), line.points.end(),
                                                        [](const POINT& a, const POINT& b) { return a.y < b.y; });
-    line.fits = line.points.empty() || FitsSixteenBits(lowest->y, highest->y, line.reach, line.simple);
+    line.layered = line.points.empty() || FitsSixteenBits(lowest->y, highest->y, line.reach, line.simple);
 }
 
 // The threads a batch of lines is walked and painted on.
@@ -188,7 +191,8 @@ void WalkLines(const PlotLayout& plot, std::span<WalkedLine> lines)
     const std::size_t parts = std::min(lines.size(), static_cast<std::size_t>(ThreadCount(lines)));
     RunInParallel(parts, [&](std::size_t part) {
         for (std::size_t k = part; k < lines.size(); k += parts)
-            WalkLine(plot, lines[k]);
+            if (lines[k].layered)
+                WalkLine(plot, lines[k]);
     });
 }
 
@@ -453,6 +457,38 @@ void PaintBackToFront(const PlotLayout& plot, std::span<const WalkedLine> lines,
     });
 }
 
+// Hair lines that set each pixel of the plot only a few times over (a
+// random walk's, whose rows mostly merge) are drawn sooner by the calls,
+// even on one thread against several, than through layers whose work
+// grows with the columns and rows each line reaches; many times over
+// (noise), the layers win by far. So a hair line is left to the calls (not
+// even walked) where the plot's columns, were they all like it, would set
+// fewer than FastDrawing.layeredHairOverdraw times the plot's pixels: its
+// pixels estimated from every kHairSampleRows-th row, whose steps a merge
+// of rows can only shorten.
+constexpr int32_t kHairSampleRows = 16;
+
+bool LightHairLine(const PlotLayout& plot, const WalkedLine& line)
+{
+    int64_t pixels = 0;
+    for (int32_t r = 0; r + 1 < plot.rowCount; r += kHairSampleRows) {
+        const int32_t dx = RowPosition(plot, r + 1) - RowPosition(plot, r);
+        const int dy = ValueToY(plot, line.values[r + 1]) - ValueToY(plot, line.values[r]);
+        pixels += std::max(std::abs(dx), std::abs(dy));
+    }
+    const int64_t area = std::max<int64_t>(int64_t{std::abs(plot.width)} * std::abs(plot.height), 1);
+    return pixels * kHairSampleRows * plot.columnCount < FastDrawing.layeredHairOverdraw * area;
+}
+
+void LeaveLightHairLinesToTheCalls(const PlotLayout& plot, std::span<WalkedLine> lines)
+{
+    if (FastDrawing.layeredHairOverdraw <= 0)
+        return;
+    for (WalkedLine& line : lines)
+        if (line.thickness == 0 && LightHairLine(plot, line))
+            line.layered = false;
+}
+
 // What the renderer leaves in the shared drawing state after a line: a
 // thick line's shapes have no outline, a hair line is its pen.
 void LeaveStateOfLastLine(const PlotLayout& plot, const WalkedLine& line)
@@ -507,14 +543,17 @@ int16_t ThickLinePainter::drawBatch(PlotLayout& plot, std::span<DataColumn> tabl
             stampJointsOf(line);
         line.values = column.values;
         line.rows = plot.rowCount;
+        line.layered = true;
     }
+    LeaveLightHairLinesToTheCalls(plot, std::span<WalkedLine>(lines.data(), count));
     WalkLines(plot, std::span<WalkedLine>(lines.data(), count));
     // Runs of lines painted back to front; a line whose shapes wrap round
-    // 16 bits is drawn with the calls between them, polling at its rows, and
-    // the run after it is polled for as a batch of its own.
+    // 16 bits, or a hair line left to the calls, is drawn with the calls
+    // between them, polling at its rows, and the run after it is polled for
+    // as a batch of its own.
     std::size_t run = 0;
     for (std::size_t k = 0; k <= count; ++k) {
-        if (k < count && lines[k].fits)
+        if (k < count && lines[k].layered)
             continue;
         if (k > run) {
             if (run > 0)

@@ -23,7 +23,9 @@ class ColumnStamp;
 // threads of their own, one key-press poll before each batch: a drawing the
 // key cuts short is what the call-for-call drawing leaves when the key is
 // seen at the first row of the batch's first column. A column whose shapes
-// would leave the 16-bit range is drawn with the calls.
+// would leave the 16-bit range is drawn with the calls, and so is a hair
+// line that sets each pixel of the plot only a few times over
+// (FastDrawing.layeredHairOverdraw).
 int16_t DrawLineColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table, int16_t first);
 
 // The work behind DrawLineColumnsIntoPixels and the storage it keeps from

@@ -43,9 +43,13 @@ struct FastDrawingSettings {
     // The plain bars painted back to front between two key-press polls, in
     // whole columns (at least one column a batch).
     int32_t barsPerBatch = 1 << 20;
-    // The segments of thick simple lines painted back to front between two
-    // key-press polls, in whole columns likewise.
+    // The segments of lines painted back to front between two key-press
+    // polls, in whole columns likewise.
     int32_t lineSegmentsPerBatch = 1 << 20;
+    // A hair line is painted back to front only where the plot's columns,
+    // were they all like it, would set each pixel of the plot at least this
+    // many times over (noise); below, the calls are sooner (a random walk).
+    int32_t layeredHairOverdraw = 10;
     // The point markers painted back to front between two polls, in whole
     // columns likewise.
     int32_t markersPerBatch = 1 << 20;

@@ -114,6 +114,7 @@ protected:
     QImage Draw(bool fast)
     {
         FastDrawing.enabled = fast;
+        FastDrawing.layeredHairOverdraw = layeredHairOverdraw_;
         gdi::StampRepeatedShapes = fast;
         SetPlot(layout, geometry_.plotLeft, plotTop_, geometry_.plotRight, plotBottom_);
         SetValueRange(layout, -40.0f, 90.0f);
@@ -145,6 +146,9 @@ protected:
     }
 
     Geometry geometry_;
+    // Every hair line painted back to front, however little it overdraws,
+    // unless a test asks for the program's own choice.
+    int32_t layeredHairOverdraw_ = 0;
     int16_t canvasWidth_ = kCanvasWidth;
     int16_t canvasHeight_ = kCanvasHeight;
     int16_t plotTop_ = 15;
@@ -515,6 +519,40 @@ TEST_F(LinesFixture, TallPicturesInEveryStyleAndWidth)
             ResetProgramState();
             SetUp();
         }
+    }
+}
+
+// Hair lines are painted back to front only where they overdraw: those of
+// a few rows are left to the calls, which poll at every row; those of
+// thousands of rows over a narrow plot are painted in one batch, one poll.
+TEST_F(LinesFixture, OnlyHairLinesThatOverdrawArePaintedBackToFront)
+{
+    struct Case {
+        LineCase lines;
+        int hairRows;  // 0: the hair lines are layered
+    };
+    for (const Case& c : {Case{LineCase{"a few rows", 3, 10, 10, 310, {0}, kRandom}, 30},
+                          Case{LineCase{"a few rows, one thick", 3, 10, 10, 310, {0, -2, 0}, kRandom}, 20},
+                          Case{LineCase{"thousands of rows", 24, 3000, 10, 310, {0}, kRandom}, 0}}) {
+        SCOPED_TRACE(c.lines.name);
+        LoadLines(c.lines);
+        layeredHairOverdraw_ = FastDrawingSettings{}.layeredHairOverdraw;
+        DrawContext.pollKeyboard = 1;
+        polls = 0;
+        keyAfterPolls = 1 << 30;
+        SetKeyPressWaiting(KeyPressAfterSomePolls);
+        const QImage fast = Draw(true);
+        const int fastPolls = polls;
+        polls = 0;
+        const QImage reference = Draw(false);
+        EXPECT_TRUE(fast == reference) << FirstDifference(reference, fast);
+        // The calls poll once a row of each column; a batch once.
+        if (c.hairRows == 0)
+            EXPECT_EQ(fastPolls, 1);
+        else
+            EXPECT_GE(fastPolls, c.hairRows);
+        ResetProgramState();
+        SetUp();
     }
 }
 

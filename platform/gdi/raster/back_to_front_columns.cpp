@@ -23,6 +23,19 @@ int NextRow(const uint64_t* words, std::size_t count, int rows, int from, bool v
     return std::min(static_cast<int>(w * 64) + std::countr_zero(bits), rows);
 }
 
+// The last row before `before` whose bit is clear, or -1.
+int PreviousClearRow(const uint64_t* words, int before)
+{
+    if (before <= 0) return -1;
+    std::size_t w = static_cast<std::size_t>(before - 1) >> 6;
+    uint64_t bits = ~words[w] & (kAll >> (63 - ((before - 1) & 63)));
+    while (bits == 0) {
+        if (w == 0) return -1;
+        bits = ~words[--w];
+    }
+    return static_cast<int>(w * 64) + 63 - std::countl_zero(bits);
+}
+
 }  // namespace
 
 void BackToFrontColumns::start(const DirectPixels& pixels, int left, int right)
@@ -198,17 +211,20 @@ void BackToFrontColumns::finishLayer(uint32_t pixel)
     for (int x = touchedLeft_; x < touchedRight_; ++x) {
         uint64_t* layer = layerWords(x);
         uint64_t* covered = coveredWords(x);
-        bool fresh = false;
+        // The words that gained rows: [freshFirst, freshEnd).
+        std::size_t freshFirst = touchedEndWord_, freshEnd = 0;
         for (std::size_t w = touchedFirstWord_; w < touchedEndWord_; ++w) {
             uint64_t bits = layer[w] & ~covered[w];
             covered[w] |= layer[w];
             layer[w] = 0;
-            fresh = fresh || bits != 0;
+            if (bits == 0) continue;
+            freshFirst = std::min(freshFirst, w);
+            freshEnd = w + 1;
             const int row = visibleTop_ + static_cast<int>(w * 64);
             for (; bits != 0; bits &= bits - 1) *pixels_->at(x, row + std::countr_zero(bits)) = pixel;
         }
-        if (fresh) {
-            noteSolid(x);
+        if (freshEnd > 0) {
+            noteSolid(x, static_cast<int>(freshFirst * 64), std::min(static_cast<int>(freshEnd * 64), rows_));
             grew = true;
         }
     }
@@ -236,17 +252,22 @@ void BackToFrontColumns::noteBlocks()
     }
 }
 
-// The longest run of covered rows in column x.
-void BackToFrontColumns::noteSolid(int x)
+// The longest run of covered rows in column x, where the rows that just
+// became covered all lie in [top, bottom): a run without any of them is
+// as it was, no longer than the longest before, so only the runs that
+// reach into [top, bottom) are measured (a column crossed by thousands of
+// thin lines has thousands of runs).
+void BackToFrontColumns::noteSolid(int x, int top, int bottom)
 {
     const uint64_t* covered = coveredWords(x);
-    Solid longest;
-    for (int row = NextRow(covered, words_, rows_, 0, true); row < rows_;) {
+    Solid& longest = solid_[static_cast<std::size_t>(x - left_)];
+    // From the start of the run holding row `top`, or the first run after it.
+    int row = NextRow(covered, words_, rows_, PreviousClearRow(covered, top) + 1, true);
+    while (row < bottom) {
         const int end = NextRow(covered, words_, rows_, row, false);
         if (end - row > longest.bottom - longest.top) longest = Solid{row, end};
         row = NextRow(covered, words_, rows_, end, true);
     }
-    solid_[static_cast<std::size_t>(x - left_)] = longest;
 }
 
 }  // namespace gdi::raster

@@ -67,7 +67,7 @@ private:
     // The pixels of a polygon through `corners` and of its outline lie in
     // this box.
     static Box PolygonBounds(std::span<const POINT> corners);
-    void noteSolid(int x);
+    void noteSolid(int x, int top, int bottom);
     void noteBlocks();
 
     const DirectPixels* pixels_ = nullptr;
