@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include <QImage>
 
@@ -183,5 +186,104 @@ TEST(RepeatedFill, RandomBarsMatchBarsDrawnWithoutSkipping)
     DeleteObject(clip);
     EXPECT_TRUE(canvas.image() == reference);
 }
+
+}  // namespace
+
+namespace {
+
+// A line drawn again over pixels nothing wrote since sets nothing new and
+// is skipped; whatever wrote in between (a crossing line, another context
+// on the same bitmap, a changed pen or clip) makes the second one count.
+struct RepeatedLine {
+    const char* name;
+    std::function<void(HDC dc, HDC other)> between;
+};
+
+void PrintTo(const RepeatedLine& c, std::ostream* out) { *out << c.name; }
+
+class RepeatedLines : public testing::TestWithParam<RepeatedLine> {};
+
+TEST_P(RepeatedLines, EndAsEachLineDrawnInTurn)
+{
+    Canvas canvas(40, 30);
+    const HDC other = CreateCompatibleDC(HDC{});
+    const HBITMAP otherBitmap = CreateCompatibleBitmap(HDC{}, 1, 1);
+    const HGDIOBJ previous = SelectObject(other, otherBitmap);
+    // The second context draws on the canvas's bitmap in turn.
+    SelectObject(other, canvas.bitmap());
+    const HPEN pen = CreatePen(PS_SOLID, 3, kBrushColor);
+    SelectObject(canvas.dc(), pen);
+    const auto line = [&] {
+        MoveTo(canvas.dc(), 5, 5);
+        LineTo(canvas.dc(), 35, 25);
+    };
+    line();
+    GetParam().between(canvas.dc(), other);
+    line();
+    const std::string drawn = canvas.picture();
+    // Expected: the same, the second line drawn as a polyline of its two
+    // points (the same pixels, never skipped).
+    Canvas expected(40, 30);
+    const HDC expectedOther = CreateCompatibleDC(HDC{});
+    SelectObject(expectedOther, expected.bitmap());
+    const HPEN expectedPen = CreatePen(PS_SOLID, 3, kBrushColor);
+    SelectObject(expected.dc(), expectedPen);
+    MoveTo(expected.dc(), 5, 5);
+    LineTo(expected.dc(), 35, 25);
+    GetParam().between(expected.dc(), expectedOther);
+    Polyline(expected.dc(), std::vector<POINT>{{5, 5}, {35, 25}});
+    EXPECT_EQ(drawn, expected.picture());
+    EXPECT_NE(drawn.find('o'), std::string::npos);
+    SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
+    SelectObject(expected.dc(), GetStockObject(BLACK_PEN));
+    DeleteObject(pen);
+    DeleteObject(expectedPen);
+    SelectObject(other, previous);
+    DeleteDC(other);
+    DeleteDC(expectedOther);
+    DeleteObject(otherBitmap);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Between, RepeatedLines,
+    testing::Values(
+        RepeatedLine{"Nothing", [](HDC, HDC) {}},
+        RepeatedLine{"ACrossingLineOfAnotherColour",
+                     [](HDC dc, HDC) {
+                         const HPEN blue = CreatePen(PS_SOLID, 5, kOtherColor);
+                         const HGDIOBJ old = SelectObject(dc, blue);
+                         MoveTo(dc, 5, 25);
+                         LineTo(dc, 35, 5);
+                         SelectObject(dc, old);
+                         DeleteObject(blue);
+                     }},
+        RepeatedLine{"AnotherContextOnTheBitmap",
+                     [](HDC, HDC other) {
+                         SelectObject(other, GetStockObject(NULL_PEN));
+                         const HBRUSH blue = CreateSolidBrush(kOtherColor);
+                         const HGDIOBJ old = SelectObject(other, blue);
+                         Rectangle(other, 0, 0, 40, 30);
+                         SelectObject(other, old);
+                         DeleteObject(blue);
+                     }},
+        RepeatedLine{"AClipThatLeftPartOfItOut",
+                     [](HDC dc, HDC) {
+                         // The line again under a clip, then a blue box where the
+                         // clip left it out, then the clip gone.
+                         const HRGN clip = CreateRectRgn(0, 0, 20, 30);
+                         SelectClipRgn(dc, clip);
+                         DeleteObject(clip);
+                         MoveTo(dc, 5, 5);
+                         LineTo(dc, 35, 25);
+                         SelectClipRgn(dc, HRGN{});
+                         const HBRUSH blue = CreateSolidBrush(kOtherColor);
+                         const HGDIOBJ oldBrush = SelectObject(dc, blue);
+                         const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+                         Rectangle(dc, 20, 0, 41, 31);
+                         SelectObject(dc, oldPen);
+                         SelectObject(dc, oldBrush);
+                         DeleteObject(blue);
+                     }}),
+    [](const testing::TestParamInfo<RepeatedLine>& tested) { return std::string(tested.param.name); });
 
 }  // namespace

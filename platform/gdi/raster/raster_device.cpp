@@ -92,6 +92,7 @@ bool RasterDevice::bitmapSelected(std::shared_ptr<PixelBuffer> bitmap)
 {
     if (!takesBitmaps_ || !bitmap) return false;  // an image device keeps its image
     paintHeld();
+    lastLine_.reset();
     ownedTarget_ = std::move(bitmap);
     target_ = ownedTarget_.get();
     visibleKnown_ = false;
@@ -128,8 +129,17 @@ void RasterDevice::lineTo(const PaintState& state, POINT from, POINT to)
 {
     if (!state.drawsOutline()) return;
     if (held(HeldCall{.kind = HeldCall::Kind::Line, .state = state, .from = from, .to = to})) return;
+    // The line just drawn, again, over pixels nothing has written since,
+    // sets nothing new: a grid of more lines than the plot has pixels (32767
+    // divisions) draws each line two or three times over.
+    const auto same = [&](const LastLine& last) {
+        return last.key == target_->modificationKey() && last.from == from && last.to == to &&
+               last.pen == state.pen && last.clip == state.clip;
+    };
+    if (lastLine_ && same(*lastLine_)) return;
     PixelSink sink(*target_, visibleArea(state), state.pen.lopnColor);
     strokeSegment(state, from, to, sink);
+    lastLine_ = LastLine{from, to, state.pen, state.clip, target_->modificationKey()};
 }
 
 void RasterDevice::rectangle(const PaintState& state, const RECT& box)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -109,6 +110,15 @@ private:
     // The runs of a held call, as drawing it sets them, into `runs`.
     void heldRunsInto(const HeldCall& call, std::vector<Stamp::Run>& runs);
     void paintHeld();
+
+    // The last line drawn, and the target's modification key after it.
+    struct LastLine {
+        POINT from, to;
+        LOGPEN pen;
+        std::optional<RECT> clip;
+        uint64_t key;
+    };
+    std::optional<LastLine> lastLine_;
 
     bool holding_ = false;
     std::vector<HeldCall> heldCalls_;
