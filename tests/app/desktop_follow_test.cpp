@@ -82,10 +82,32 @@ sleep 0.6
     std::printf("%s", ReadWholeFile(File("timings.txt")).c_str());
 }
 
-// The program's resident memory (kB) and open descriptors, by its pid.
+// The program's resident memory (kB) and open descriptors, by its pid. A
+// reload under way holds the data file open for a moment, so the first
+// figures are the fewest descriptors seen over a second, and the last ones
+// are taken once the program is back to that many (within 30 s of the
+// writer's end): a descriptor that leaks never comes back.
 constexpr char kMeasure[] = R"sh(
 measure() {
   echo "$(awk '/^VmRSS:/ { print $2 }' /proc/$program/status) $(ls /proc/$program/fd | wc -l)"
+}
+measure_settled() {
+  local best="" line
+  for _ in $(seq 10); do
+    line=$(measure)
+    if [ -z "$best" ] || [ "${line#* }" -lt "${best#* }" ]; then best=$line; fi
+    sleep 0.1
+  done
+  echo "$best"
+}
+measure_when_back_to() {
+  local line
+  for _ in $(seq 300); do
+    line=$(measure)
+    [ "${line#* }" -le "$1" ] && break
+    sleep 0.1
+  done
+  echo "$line"
 }
 )sh";
 
@@ -99,7 +121,7 @@ cp a.dat big.dat
 start_program --follow big.dat
 cp b.dat next.tmp && mv next.tmp big.dat
 sleep 1
-measure >first.txt
+measure_settled >first.txt
 # A thousand rewrites from one process (a shell would spend its time
 # starting programs): each writes the other contents to a new file and
 # renames it onto the name, every tenth deletes the file and writes it anew.
@@ -113,8 +135,7 @@ perl -e '
     else { spew("next.tmp", $text); rename("next.tmp", "big.dat") or die; }
     select(undef, undef, undef, 0.02);
   }'
-sleep 1
-measure >last.txt
+measure_when_back_to "$(cut -d' ' -f2 first.txt)" >last.txt
 kill -0 $program
 )sh")) << Log();
     long firstMemory = 0, firstDescriptors = 0, lastMemory = 0, lastDescriptors = 0;

@@ -56,8 +56,13 @@ TEST_P(PrintSignals, CancelTheJobWithoutAPageOrAFullProgress)
                                  ? "until ls -A " + ShellQuoted(output_folder_.path().string()) +
                                        " | grep -q . || ! kill -0 $job 2>/dev/null; do sleep 0.005; done\n"
                                  // As soon as the command takes the signal (the
-                                 // load, the first band): its bit in SigCgt.
-                                 : "until [ $(( 0x$(awk '/^SigCgt/ { print $2 }' /proc/$job/status) & 2 )) -ne 0 ] ||"
+                                 // load, the first band): its bit in SigCgt, once
+                                 // the job is the program that prints (vantrel
+                                 // hands --print to vantrel-gui). Before, it is
+                                 // the shell's child or vantrel, whose handlers
+                                 // are not the job's.
+                                 : "until { [ \"$(cat /proc/$job/comm 2>/dev/null)\" = vantrel-gui ] &&"
+                                   " [ $(( 0x$(awk '/^SigCgt/ { print $2 }' /proc/$job/status) & 2 )) -ne 0 ]; } ||"
                                    " ! kill -0 $job 2>/dev/null; do sleep 0.005; done\n";
     // The job runs in the background of a shell script, which starts it
     // with SIGINT ignored: the command takes the signal all the same.
