@@ -1,6 +1,7 @@
 #include "platform/gdi/png/row_deflater.h"
 
 #include "platform/gdi/png/huffman_lengths.h"
+#include "platform/gdi/byte_sink.h"
 
 #include <algorithm>
 #include <array>
@@ -108,10 +109,10 @@ public:
 
     // The place before `at` where its four bytes were last kept (0 when
     // none was), keeping `at` in its stead.
-    std::size_t exchange(const uint8_t* bytes, std::size_t at)
+    std::size_t exchange(const uint8_t* here, std::size_t at)
     {
         uint32_t word;
-        std::memcpy(&word, bytes + at, sizeof word);
+        std::memcpy(&word, here, sizeof word);
         uint32_t& place = places_[(word * 0x9E3779B1u) >> (32 - kHashBits)];
         const std::size_t seen = place;
         place = static_cast<uint32_t>(at + 1);
@@ -144,20 +145,8 @@ uint32_t RepeatToken(std::size_t length, std::size_t distance)
 
 // How many bytes from `a` equal those from `b`, up to `limit`; `b` may run
 // into `a` (a repeat reads what it has just written).
-inline std::size_t RepeatLength(const uint8_t* a, const uint8_t* b, std::size_t limit)
+inline std::size_t EqualBytes(const uint8_t* a, const uint8_t* b, std::size_t limit)
 {
-    // Most bytes of a picture with texture start no repeat: turned away
-    // here, with one comparison where four bytes can be read.
-    if (limit < kMinMatch) return 0;
-    if (limit >= 4) {
-        uint32_t wordA, wordB;
-        std::memcpy(&wordA, a, 4);
-        std::memcpy(&wordB, b, 4);
-        const uint32_t firstThree = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
-        if ((wordA ^ wordB) & firstThree) return 0;
-    } else if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) {
-        return 0;
-    }
     std::size_t length = 0;
     while (length + 8 <= limit) {
         uint64_t wordA, wordB;
@@ -173,6 +162,24 @@ inline std::size_t RepeatLength(const uint8_t* a, const uint8_t* b, std::size_t 
     }
     while (length < limit && a[length] == b[length]) ++length;
     return length;
+}
+
+// The same, but 0 where fewer than kMinMatch bytes are equal.
+inline std::size_t RepeatLength(const uint8_t* a, const uint8_t* b, std::size_t limit)
+{
+    // Most bytes of a picture with texture start no repeat: turned away
+    // here, with one comparison where four bytes can be read.
+    if (limit < kMinMatch) return 0;
+    if (limit >= 4) {
+        uint32_t wordA, wordB;
+        std::memcpy(&wordA, a, 4);
+        std::memcpy(&wordB, b, 4);
+        const uint32_t firstThree = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+        if ((wordA ^ wordB) & firstThree) return 0;
+    } else if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) {
+        return 0;
+    }
+    return EqualBytes(a, b, limit);
 }
 
 struct Frequencies {
@@ -191,6 +198,17 @@ struct Repeat {
     std::size_t distance = 0;
 };
 
+// The bytes of the stream in hand: places [first, end), the one at `first`
+// at `origin`. Kept from kWindow before the place being coded (what a
+// repeat may reach back to) to a stretch after it.
+struct InHand {
+    const uint8_t* origin = nullptr;
+    std::size_t first = 0;
+    std::size_t end = 0;
+
+    const uint8_t* operator()(std::size_t at) const { return origin + (at - first); }
+};
+
 // Finds the repeat to take at each place: the longest run of the byte or
 // pixel before, or a repeat from further back that costs fewer bits than
 // the runs and literals it stands for, of the distance taken last (a
@@ -200,13 +218,16 @@ public:
     explicit RepeatFinder(std::size_t pixelBytes) : runs_(pixelBytes) {}
 
     // Length 0 when no repeat of kMinMatch is there.
-    Repeat at(std::span<const uint8_t> data, std::size_t at)
+    // At least kMaxMatch + 4 bytes from `at` on must be in hand, or all
+    // that are left: a run that reaches the end of those in hand goes on
+    // as far as the bytes after them say (the caller's to find out).
+    Repeat at(const InHand& data, std::size_t at)
     {
-        const uint8_t* bytes = data.data();
-        const std::size_t left = data.size() - at;
+        const uint8_t* here = data(at);
+        const std::size_t left = data.end - at;
         Repeat best;
         for (std::size_t k = 0; k < runs_.count && at >= runs_.distance[k]; ++k) {
-            const std::size_t length = RepeatLength(bytes + at, bytes + at - runs_.distance[k], left);
+            const std::size_t length = RepeatLength(here, here - runs_.distance[k], left);
             if (length > best.length) best = {length, runs_.distance[k]};
         }
         // Further back is looked only where a repeat has just ended: the
@@ -218,13 +239,13 @@ public:
         const Repeat run = best;
         const auto tryFar = [&](std::size_t distance) {
             if (distance == 0 || distance > at || distance > kWindow) return;
-            const std::size_t length = RepeatLength(bytes + at, bytes + at - distance, std::min(left, kMaxMatch));
+            const std::size_t length = RepeatLength(here, here - distance, std::min(left, kMaxMatch));
             if (length >= kShortestFarRepeat && length > best.length &&
                 RunsCostMore(data, at, length, FarBits(length, distance)))
                 best = {length, distance};
         };
         tryFar(previousFar_);
-        const std::size_t seen = lastSeen_.exchange(bytes, at);
+        const std::size_t seen = lastSeen_.exchange(here, at);
         if (seen != LastSeen::kNowhere) tryFar(at - seen);
         if (best.distance != run.distance) previousFar_ = best.distance;
         afterRepeat_ = best.length >= kMinMatch;
@@ -246,15 +267,14 @@ private:
 
     // Whether [at, at + length) costs more than `bits` said by runs and
     // literals alone; it stops counting there.
-    bool RunsCostMore(std::span<const uint8_t> data, std::size_t at, std::size_t length, unsigned bits) const
+    bool RunsCostMore(const InHand& data, std::size_t at, std::size_t length, unsigned bits) const
     {
-        const uint8_t* bytes = data.data();
         unsigned counted = 0;
         for (const std::size_t end = at + length; at < end;) {
             if (counted > bits) return true;
             std::size_t longest = 0;
             for (std::size_t k = 0; k < runs_.count && at >= runs_.distance[k]; ++k)
-                longest = std::max(longest, RepeatLength(bytes + at, bytes + at - runs_.distance[k], end - at));
+                longest = std::max(longest, RepeatLength(data(at), data(at) - runs_.distance[k], end - at));
             if (longest >= kMinMatch) {
                 counted += kRunBits;
                 at += longest;
@@ -272,34 +292,99 @@ private:
     bool afterRepeat_ = true;
 };
 
-// Appends the tokens of data[at, ...) until the data ends or about `count`
-// more are made, counting their symbols into `counted` (the end of block
-// not counted); returns where the next ones start.
-std::size_t Tokenize(std::span<const uint8_t> data, std::size_t at, RepeatFinder& repeats,
-                     std::vector<uint32_t>& tokens, std::size_t count, Frequencies& counted)
+// The filtered rows in hand: asked for as the coding reaches them, and let
+// go once no repeat can reach back to them, so that a picture of any height
+// takes a stretch of rows in memory, not all of them.
+class RowsInHand {
+public:
+    RowsInHand(FilteredRowSource& source, const RowShape& shape, std::size_t stretch)
+        : source_(source),
+          shape_(shape),
+          stretch_(std::max(stretch, 2 * kLeastAhead)),
+          refillBelow_(std::max(kLeastAhead, stretch_ / 4)),
+          capacity_(kWindow + stretch_ + shape.rowBytes),
+          buffer_(std::make_unique_for_overwrite<uint8_t[]>(capacity_))
+    {
+        hand_.origin = buffer_.get();
+    }
+
+    std::size_t total() const { return shape_.rowBytes * shape_.rows; }
+    uint32_t adler() const { return adler_; }
+
+    // The bytes in hand, from kWindow before `at` (or the start) to at
+    // least kLeastAhead after it, or to the end of the rows.
+    const InHand& from(std::size_t at)
+    {
+        if (hand_.end - at >= refillBelow_ || rowsGiven_ == shape_.rows) return hand_;
+        const std::size_t keep = std::max(hand_.first, at > kWindow ? at - kWindow : 0);
+        std::memmove(buffer_.get(), buffer_.get() + (keep - hand_.first), hand_.end - keep);
+        hand_.first = keep;
+        while (rowsGiven_ < shape_.rows && hand_.end - at < stretch_) {
+            uint8_t* row = buffer_.get() + (hand_.end - hand_.first);
+            source_.nextRow(row);
+            adler_ = static_cast<uint32_t>(libdeflate_adler32(adler_, row, shape_.rowBytes));
+            hand_.end += shape_.rowBytes;
+            ++rowsGiven_;
+        }
+        return hand_;
+    }
+
+    // A repeat is worked out with kMaxMatch bytes and the four after them
+    // in hand.
+    static constexpr std::size_t kLeastAhead = kMaxMatch + 4;
+
+private:
+    FilteredRowSource& source_;
+    RowShape shape_;
+    std::size_t stretch_;
+    std::size_t refillBelow_;
+    std::size_t capacity_;
+    std::unique_ptr<uint8_t[]> buffer_;
+    InHand hand_;
+    std::size_t rowsGiven_ = 0;
+    uint32_t adler_ = 1;
+};
+
+// Appends the tokens of the rows from `at` on until they end or about
+// `count` more are made, counting their symbols into `counted` (the end of
+// block not counted); returns where the next ones start.
+std::size_t Tokenize(RowsInHand& rows, std::size_t at, RepeatFinder& repeats, std::vector<uint32_t>& tokens,
+                     std::size_t count, Frequencies& counted)
 {
     const auto& lengths = LengthSymbols();
-    const uint8_t* bytes = data.data();
-    const std::size_t end = data.size();
+    const std::size_t end = rows.total();
     const std::size_t enough = tokens.size() + count;
+    const auto addRepeat = [&](std::size_t length, uint16_t distanceSymbol, std::size_t distance) {
+        tokens.push_back(RepeatToken(length, distance));
+        ++counted.literalLength[lengths[length].symbol];
+        ++counted.distance[distanceSymbol];
+    };
     while (at < end && tokens.size() < enough) {
-        Repeat repeat = repeats.at(data, at);
+        const InHand* data = &rows.from(at);
+        Repeat repeat = repeats.at(*data, at);
         if (repeat.length < kMinMatch) {
-            ++counted.literalLength[bytes[at]];
-            tokens.push_back(bytes[at++]);
+            const uint8_t byte = *(*data)(at++);
+            ++counted.literalLength[byte];
+            tokens.push_back(byte);
             continue;
         }
-        at += repeat.length;
         const uint16_t distanceSymbol = DistanceSymbol(repeat.distance).symbol;
-        for (; repeat.length >= kMinMatch; repeat.length -= std::min(repeat.length, kMaxMatch)) {
-            const std::size_t piece = std::min(repeat.length, kMaxMatch);
-            tokens.push_back(RepeatToken(piece, repeat.distance));
-            ++counted.literalLength[lengths[piece].symbol];
-            ++counted.distance[distanceSymbol];
+        // A run to the end of the bytes in hand goes on as far as the rows
+        // after them say. Its pieces before the last are of the longest
+        // length whatever its end, so they are said as it goes.
+        while (at + repeat.length == data->end && data->end < end) {
+            for (; repeat.length > kMaxMatch; repeat.length -= kMaxMatch, at += kMaxMatch)
+                addRepeat(kMaxMatch, distanceSymbol, repeat.distance);
+            data = &rows.from(at);
+            const std::size_t from = at + repeat.length;
+            repeat.length += EqualBytes((*data)(from), (*data)(from) - repeat.distance, data->end - from);
         }
+        at += repeat.length;
+        for (; repeat.length >= kMinMatch; repeat.length -= std::min(repeat.length, kMaxMatch))
+            addRepeat(std::min(repeat.length, kMaxMatch), distanceSymbol, repeat.distance);
         // A tail of 1 or 2 bytes, which no repeat can say, as literals.
         for (; repeat.length > 0; --repeat.length) {
-            const uint8_t byte = bytes[at - repeat.length];
+            const uint8_t byte = *(*data)(at - repeat.length);
             tokens.push_back(byte);
             ++counted.literalLength[byte];
         }
@@ -307,11 +392,23 @@ std::size_t Tokenize(std::span<const uint8_t> data, std::size_t at, RepeatFinder
     return at;
 }
 
-// Bits into bytes, least significant first, into a buffer sized for the
-// worst case beforehand.
+// Bits into bytes, least significant first, into a buffer made room in
+// beforehand for what is to come; the whole bytes are taken out as they are
+// made.
 class BitWriter {
 public:
-    explicit BitWriter(uint8_t* out) : out_(out) {}
+    // Room for `bytes` more.
+    void makeRoom(std::size_t bytes)
+    {
+        const std::size_t used = static_cast<std::size_t>(out_ - buffer_.get());
+        if (used + bytes <= capacity_) return;
+        const std::size_t capacity = std::max(used + bytes, 2 * capacity_);
+        auto larger = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+        if (used > 0) std::memcpy(larger.get(), buffer_.get(), used);
+        buffer_ = std::move(larger);
+        capacity_ = capacity;
+        out_ = buffer_.get() + used;
+    }
 
     // count + the bits pending stays within 64: at most 31 bits a call.
     void put(uint32_t bits, uint32_t count)
@@ -325,19 +422,36 @@ public:
         }
     }
 
-    // The end: the last byte padded with zero bits.
-    uint8_t* finish()
+    // Plain bytes; only while no bits are pending.
+    void putBytes(std::span<const uint8_t> bytes)
     {
+        makeRoom(bytes.size());
+        out_ = std::copy(bytes.begin(), bytes.end(), out_);
+    }
+
+    // The end: the last byte padded with zero bits.
+    void finish()
+    {
+        makeRoom(8);
         while (pendingCount_ > 0) {
             *out_++ = static_cast<uint8_t>(pending_);
             pending_ >>= 8;
             pendingCount_ = pendingCount_ > 8 ? pendingCount_ - 8 : 0;
         }
-        return out_;
+    }
+
+    // The whole bytes made since the last take, given to `out`.
+    bool takeInto(ByteSink& out)
+    {
+        const auto used = static_cast<std::size_t>(out_ - buffer_.get());
+        out_ = buffer_.get();
+        return out.write(std::string_view(reinterpret_cast<const char*>(buffer_.get()), used));
     }
 
 private:
-    uint8_t* out_;
+    std::unique_ptr<uint8_t[]> buffer_;
+    std::size_t capacity_ = 0;
+    uint8_t* out_ = nullptr;
     uint64_t pending_ = 0;
     uint32_t pendingCount_ = 0;
 };
@@ -515,33 +629,29 @@ void PutBlock(BitWriter& writer, std::span<const uint32_t> tokens, Frequencies c
     PutTokens(writer, tokens, useDynamic ? dynamic : FixedCodes());
 }
 
-void PutBigEndian(uint8_t*& out, uint32_t word)
-{
-    for (int shift = 24; shift >= 0; shift -= 8) *out++ = static_cast<uint8_t>(word >> shift);
-}
-
 }  // namespace
 
-std::string DeflateRows(std::span<const uint8_t> rows, std::size_t pixelBytes)
+bool DeflateRows(FilteredRowSource& source, const RowShape& shape, ByteSink& out, std::size_t stretch)
 {
-    const std::size_t size = rows.size();
-    // Every block costs at most what the fixed codes cost: 9 bits a byte at
-    // worst, plus its 3 header bits and end code (a block holds at least
-    // one chunk), the zlib header and checksum.
-    const std::size_t capacity = size + size / 8 + 2 * (size / kChunkTokens + 1) + 16;
-    // Not cleared first: only the bytes written are touched.
-    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(capacity);
-    uint8_t* out = buffer.get();
-    *out++ = 0x78;  // deflate, 32 KiB window
-    *out++ = 0x01;  // no dictionary, fastest; header check: 0x7801 % 31 == 0
-
-    BitWriter writer(out);
-    RepeatFinder repeats(pixelBytes);
+    RowsInHand rows(source, shape, stretch);
+    const std::size_t size = rows.total();
+    BitWriter writer;
+    const std::array<uint8_t, 2> zlibHeader{0x78,   // deflate, 32 KiB window
+                                            0x01};  // no dictionary, fastest; 0x7801 % 31 == 0
+    writer.putBytes(zlibHeader);
+    RepeatFinder repeats(shape.pixelBytes);
     std::vector<uint32_t> tokens;  // of the block being made
     tokens.reserve(2 * kChunkTokens);
     Frequencies block;
     double blockBits = 0;
     std::size_t at = 0;
+    // A block's worst case: 48 bits a token (the longest codes and extra
+    // bits of a length and a distance), the end code, and its header.
+    const auto putBlock = [&](std::span<const uint32_t> blockTokens, const Frequencies& counted, bool last) {
+        writer.makeRoom(6 * blockTokens.size() + 1024);
+        PutBlock(writer, blockTokens, counted, last);
+        return writer.takeInto(out);
+    };
     do {
         const std::size_t chunkStart = tokens.size();
         Frequencies chunk;
@@ -552,7 +662,7 @@ std::string DeflateRows(std::span<const uint8_t> rows, std::size_t pixelBytes)
         const bool split = chunkStart > 0 &&
                            (chunkStart >= kMostBlockTokens || joinedBits > blockBits + chunkBits + kHeaderBitsGuess);
         if (split) {
-            PutBlock(writer, std::span(tokens).first(chunkStart), block, false);
+            if (!putBlock(std::span(tokens).first(chunkStart), block, false)) return false;
             tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(chunkStart));
             block = chunk;
             blockBits = chunkBits;
@@ -561,10 +671,45 @@ std::string DeflateRows(std::span<const uint8_t> rows, std::size_t pixelBytes)
             blockBits = joinedBits;
         }
     } while (at < size);
+    writer.makeRoom(6 * tokens.size() + 1024);
     PutBlock(writer, tokens, block, true);
-    out = writer.finish();
-    PutBigEndian(out, static_cast<uint32_t>(libdeflate_adler32(1, rows.data(), rows.size())));
-    return std::string(reinterpret_cast<const char*>(buffer.get()), static_cast<std::size_t>(out - buffer.get()));
+    writer.finish();
+    const uint32_t adler = rows.adler();
+    const std::array<uint8_t, 4> checksum{static_cast<uint8_t>(adler >> 24), static_cast<uint8_t>(adler >> 16),
+                                          static_cast<uint8_t>(adler >> 8), static_cast<uint8_t>(adler)};
+    writer.putBytes(checksum);
+    return writer.takeInto(out);
+}
+
+namespace {
+
+// Rows already in memory, given a row at a time.
+class RowsInMemory final : public FilteredRowSource {
+public:
+    RowsInMemory(std::span<const uint8_t> rows, std::size_t rowBytes) : rows_(rows), rowBytes_(rowBytes) {}
+    void nextRow(uint8_t* to) override
+    {
+        std::memcpy(to, rows_.data() + next_, rowBytes_);
+        next_ += rowBytes_;
+    }
+
+private:
+    std::span<const uint8_t> rows_;
+    std::size_t rowBytes_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+std::string DeflateRows(std::span<const uint8_t> rows, std::size_t pixelBytes)
+{
+    // How the bytes are cut into rows does not change the stream: here they
+    // are one row.
+    RowsInMemory source(rows, rows.size());
+    std::string compressed;
+    StringSink out(compressed);
+    DeflateRows(source, RowShape{rows.size(), 1, pixelBytes}, out);
+    return compressed;
 }
 
 }  // namespace gdi::png
