@@ -149,6 +149,10 @@ void WalkLine(const PlotLayout& plot, WalkedLine& line)
 {
     line.points.clear();
     line.rowsOf.clear();
+    // At most a point a row: grown once, not doubling its way up.
+    line.points.reserve(static_cast<std::size_t>(line.rows));
+    if (!line.simple)
+        line.rowsOf.reserve(static_cast<std::size_t>(line.rows));
     int16_t row = 0;
     WalkSegments(
         plot, line.values,

@@ -1,8 +1,9 @@
 // Layers of one-colour shapes painted back to front in bands of pixel
 // columns against painting them front to back with the span rasterizer:
 // the same pixels for random layers of polygons (convex or not), stamped
-// ellipses and one-pixel lines, cut to a visible area inside the image, in
-// one band or several.
+// ellipses, one-pixel lines and shapes worked out row by row (ellipses,
+// their frames and outlines, whose rows the later layers hide whole are
+// skipped), cut to a visible area inside the image, in one band or several.
 // And the ellipse stamps: wherever one is offered, put down anywhere in the
 // 16-bit range it sets the pixels of the ellipse worked out in place.
 
@@ -33,7 +34,9 @@ struct Shape {
     bool ellipse;
     std::vector<POINT> corners;  // a polygon's, or a one-pixel line's two ends
     int x, y, size;              // an ellipse's box, size x size
-    bool thinLine = false;
+    // Worked out where it is, not stamped: an ellipse filled or framed by a
+    // one-pixel pen, a polygon's outline, a one-pixel line.
+    enum class Rows { None, Ellipse, EllipseFrame, Outline, ThinLine } rows = Rows::None;
 };
 
 struct Layer {
@@ -71,9 +74,18 @@ std::vector<uint32_t> FrontToBack(const std::vector<Layer>& layers, const Box& v
     for (const Layer& layer : layers) {
         ImageSink sink(image, visible, layer.pixel);
         for (const Shape& shape : layer.shapes) {
-            if (shape.thinLine)
-                rasterizer.thinLine(shape.corners[0], shape.corners[1], sink);
-            else if (shape.ellipse)
+            const Box box{shape.x, shape.y, shape.x + shape.size, shape.y + shape.size};
+            const std::vector<POINT>& c = shape.corners;
+            switch (shape.rows) {
+            case Shape::Rows::None: break;
+            case Shape::Rows::Ellipse: rasterizer.fillEllipse(box, sink); continue;
+            case Shape::Rows::EllipseFrame: rasterizer.frameEllipse(box, 1, sink); continue;
+            case Shape::Rows::Outline:
+                for (size_t i = 0; i < c.size(); ++i) rasterizer.thinLine(c[i], c[(i + 1) % c.size()], sink);
+                continue;
+            case Shape::Rows::ThinLine: rasterizer.thinLine(c[0], c[1], sink); continue;
+            }
+            if (shape.ellipse)
                 rasterizer.fillEllipse(Box{shape.x, shape.y, shape.x + shape.size, shape.y + shape.size}, sink);
             else
                 rasterizer.fillPolygon(std::span<const POINT>(shape.corners), sink);
@@ -92,9 +104,13 @@ std::vector<uint32_t> BackToFront(const std::vector<Layer>& layers, const Box& v
         band.start(pixels, visible.left + width * k / bands, visible.left + width * (k + 1) / bands);
         for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
             for (const Shape& shape : layer->shapes) {
-                if (shape.thinLine) {
-                    band.addThinLine(shape.corners[0], shape.corners[1]);
-                    continue;
+                const Box box{shape.x, shape.y, shape.x + shape.size, shape.y + shape.size};
+                switch (shape.rows) {
+                case Shape::Rows::None: break;
+                case Shape::Rows::Ellipse: band.addEllipse(box); continue;
+                case Shape::Rows::EllipseFrame: band.addEllipseOutline(box); continue;
+                case Shape::Rows::Outline: band.addPolygonOutline(shape.corners); continue;
+                case Shape::Rows::ThinLine: band.addThinLine(shape.corners[0], shape.corners[1]); continue;
                 }
                 if (!shape.ellipse) {
                     band.addPolygon(shape.corners);
@@ -130,6 +146,15 @@ std::vector<Layer> RandomLayers(std::mt19937& random, int count)
             for (int i = 0; i < corners; ++i)
                 shape.corners.push_back(POINT{static_cast<int16_t>(Random(random, -15, kWidth + 15)),
                                               static_cast<int16_t>(Random(random, -tall / 3, kHeight - 30 + tall / 3))});
+            // One in four worked out row by row where it is.
+            if (Random(random, 0, 3) == 0) {
+                shape.rows = static_cast<Shape::Rows>(Random(random, 1, 4));
+                if (shape.rows == Shape::Rows::Ellipse || shape.rows == Shape::Rows::EllipseFrame) {
+                    shape.size = Random(random, 1, 60);
+                    shape.x = Random(random, -20, kWidth);
+                    shape.y = Random(random, -20, kHeight);
+                }
+            }
             layer.shapes.push_back(shape);
         }
         layers.push_back(layer);
@@ -153,7 +178,7 @@ void AddThinLines(std::mt19937& random, std::vector<Layer>& layers)
             case 2: to = POINT{near(from.x, 4), near(from.y, 4)}; break;
             default: to = POINT{coordinate(-400, kWidth + 400), coordinate(-3000, 3000)}; break;
             }
-            layer.shapes.push_back(Shape{false, {from, to}, 0, 0, 0, true});
+            layer.shapes.push_back(Shape{false, {from, to}, 0, 0, 0, Shape::Rows::ThinLine});
         }
     }
 }

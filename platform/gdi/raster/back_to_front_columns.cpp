@@ -23,15 +23,16 @@ int NextRow(const uint64_t* words, std::size_t count, int rows, int from, bool v
     return std::min(static_cast<int>(w * 64) + std::countr_zero(bits), rows);
 }
 
-// The last row before `before` whose bit is clear, or -1.
-int PreviousClearRow(const uint64_t* words, int before)
+// The last row before `end` whose bit is `value`, or -1.
+int LastRowBefore(const uint64_t* words, int end, bool value)
 {
-    if (before <= 0) return -1;
-    std::size_t w = static_cast<std::size_t>(before - 1) >> 6;
-    uint64_t bits = ~words[w] & (kAll >> (63 - ((before - 1) & 63)));
+    if (end <= 0) return -1;
+    std::size_t w = static_cast<std::size_t>(end - 1) >> 6;
+    uint64_t bits = (value ? words[w] : ~words[w]) & (kAll >> (63 - ((end - 1) & 63)));
     while (bits == 0) {
         if (w == 0) return -1;
-        bits = ~words[--w];
+        --w;
+        bits = value ? words[w] : ~words[w];
     }
     return static_cast<int>(w * 64) + 63 - std::countl_zero(bits);
 }
@@ -50,6 +51,9 @@ void BackToFrontColumns::start(const DirectPixels& pixels, int left, int right)
     const auto columns = static_cast<std::size_t>(right_ - left_);
     layer_.assign(columns * words_, 0);
     covered_.assign(columns * words_, 0);
+    wanted_.assign(words_, 0);
+    rowWords_ = (columns + 63) / 64;
+    coveredByRow_.assign(static_cast<std::size_t>(rows_) * rowWords_, 0);
     solid_.assign(columns, Solid{});
     blockSolid_.assign((columns + kBlock - 1) / kBlock, Solid{});
     bandSolid_ = Solid{};
@@ -104,14 +108,45 @@ void BackToFrontColumns::add(int x, int top, int bottom)
     touchedEndWord_ = std::max(touchedEndWord_, (static_cast<std::size_t>(bottom - 1) >> 6) + 1);
 }
 
-// The runs of a polygon fillPolygon works out, added to the layer.
+// Marks in wanted_ the rows of the box that some column of it in the band
+// leaves uncovered by the later layers, and puts the first and last of
+// them, in pixels, in [first, last]; false when there are none.
+bool BackToFrontColumns::markWantedRows(const Box& box, int& first, int& last)
+{
+    const int top = std::max(box.top - visibleTop_, 0);
+    const int bottom = std::min(box.bottom - visibleTop_, rows_);
+    const int left = std::max(box.left, left_);
+    const int right = std::min(box.right, right_);
+    if (top >= bottom || left >= right) return false;
+    const std::size_t firstWord = static_cast<std::size_t>(top) >> 6;
+    const std::size_t endWord = (static_cast<std::size_t>(bottom - 1) >> 6) + 1;
+    std::fill(wanted_.begin() + static_cast<std::ptrdiff_t>(firstWord),
+              wanted_.begin() + static_cast<std::ptrdiff_t>(endWord), 0);
+    for (int x = left; x < right; ++x) {
+        const uint64_t* covered = &covered_[static_cast<std::size_t>(x - left_) * words_];
+        for (std::size_t w = firstWord; w < endWord; ++w) wanted_[w] |= ~covered[w];
+    }
+    wanted_[firstWord] &= kAll << (top & 63);
+    wanted_[endWord - 1] &= kAll >> (63 - ((bottom - 1) & 63));
+    const int lowest = NextRow(wanted_.data(), endWord, bottom, top, true);
+    if (lowest >= bottom) return false;
+    first = visibleTop_ + lowest;
+    last = visibleTop_ + LastRowBefore(wanted_.data(), bottom, true);
+    return true;
+}
+
+// The runs of a shape the rasteriser works out, added to the layer: only
+// those of the rows some column of the shape's box leaves uncovered, as
+// the later layers hide the others whole (they would set no pixel).
 class BackToFrontColumns::LayerRows final : public SpanSink {
 public:
-    explicit LayerRows(BackToFrontColumns& band) : band_(band)
+    LayerRows(BackToFrontColumns& band, const Box& bounds) : band_(band)
     {
-        firstRow = band.visibleTop_;
-        lastRow = band.visibleTop_ + band.rows_ - 1;
+        any_ = band.markWantedRows(bounds, firstRow, lastRow);
+        wantedRows = band.wanted_.data();
+        wantedTop = band.visibleTop_;
     }
+    bool any() const { return any_; }
     void span(int y, int x0, int x1) override
     {
         const int top = y - band_.visibleTop_;
@@ -120,7 +155,20 @@ public:
         const auto word = static_cast<std::size_t>(top >> 6);
         const int first = std::max(x0, band_.left_), end = std::min(x1, band_.right_);
         if (first >= end) return;
-        for (int x = first; x < end; ++x) band_.layerWords(x)[word] |= bit;
+        // Only the pixels of the run no later layer covers, found a word
+        // of the row at a time.
+        const uint64_t* covered = band_.coveredRow(top);
+        const int from = first - band_.left_, to = end - band_.left_;
+        bool any = false;
+        for (int k = from >> 6; k <= (to - 1) >> 6; ++k) {
+            const int lo = std::max(from, k * 64) - k * 64, hi = std::min(to, k * 64 + 64) - k * 64;
+            const uint64_t run = (hi - lo == 64 ? kAll : ((uint64_t{1} << (hi - lo)) - 1) << lo);
+            uint64_t open = run & ~covered[k];
+            any = any || open != 0;
+            for (; open != 0; open &= open - 1)
+                band_.layerWords(band_.left_ + k * 64 + std::countr_zero(open))[word] |= bit;
+        }
+        if (!any) return;
         band_.touchedLeft_ = std::min(band_.touchedLeft_, first);
         band_.touchedRight_ = std::max(band_.touchedRight_, end);
         band_.touchedFirstWord_ = std::min(band_.touchedFirstWord_, word);
@@ -129,6 +177,7 @@ public:
 
 private:
     BackToFrontColumns& band_;
+    bool any_ = false;
 };
 
 Box BackToFrontColumns::PolygonBounds(std::span<const POINT> corners)
@@ -154,8 +203,8 @@ void BackToFrontColumns::addPolygon(std::span<const POINT> corners)
     case ConvexColumns::Outline::Refused: {
         const Box bounds = PolygonBounds(corners);
         if (hidden(bounds.left, bounds.right, bounds.top, bounds.bottom)) return;
-        LayerRows rows(*this);
-        rowByRow_.fillPolygon(corners, rows);
+        LayerRows rows(*this, bounds);
+        if (rows.any()) rowByRow_.fillPolygon(corners, rows);
         return;
     }
     }
@@ -165,7 +214,8 @@ void BackToFrontColumns::addPolygonOutline(std::span<const POINT> corners)
 {
     const Box bounds = PolygonBounds(corners);
     if (corners.size() < 2 || hidden(bounds.left, bounds.right, bounds.top, bounds.bottom)) return;
-    LayerRows rows(*this);
+    LayerRows rows(*this, bounds);
+    if (!rows.any()) return;
     for (std::size_t i = 0; i < corners.size(); ++i)
         rowByRow_.thinLine(corners[i], corners[i + 1 < corners.size() ? i + 1 : 0], rows);
 }
@@ -183,15 +233,15 @@ void BackToFrontColumns::addThinLine(POINT from, POINT to)
 void BackToFrontColumns::addEllipse(const Box& box)
 {
     if (box.empty() || hidden(box.left, box.right, box.top, box.bottom)) return;
-    LayerRows rows(*this);
-    rowByRow_.fillEllipse(box, rows);
+    LayerRows rows(*this, box);
+    if (rows.any()) rowByRow_.fillEllipse(box, rows);
 }
 
 void BackToFrontColumns::addEllipseOutline(const Box& box)
 {
     if (box.empty() || hidden(box.left, box.right, box.top, box.bottom)) return;
-    LayerRows rows(*this);
-    rowByRow_.frameEllipse(box, 1, rows);
+    LayerRows rows(*this, box);
+    if (rows.any()) rowByRow_.frameEllipse(box, 1, rows);
 }
 
 void BackToFrontColumns::add(const ColumnStamp& stamp, int x, int y)
@@ -220,8 +270,14 @@ void BackToFrontColumns::finishLayer(uint32_t pixel)
             if (bits == 0) continue;
             freshFirst = std::min(freshFirst, w);
             freshEnd = w + 1;
-            const int row = visibleTop_ + static_cast<int>(w * 64);
-            for (; bits != 0; bits &= bits - 1) *pixels_->at(x, row + std::countr_zero(bits)) = pixel;
+            const int row = static_cast<int>(w * 64);
+            const uint64_t columnBit = uint64_t{1} << ((x - left_) & 63);
+            const auto columnWord = static_cast<std::size_t>(x - left_) >> 6;
+            for (; bits != 0; bits &= bits - 1) {
+                const int r = row + std::countr_zero(bits);
+                *pixels_->at(x, visibleTop_ + r) = pixel;
+                coveredByRow_[static_cast<std::size_t>(r) * rowWords_ + columnWord] |= columnBit;
+            }
         }
         if (freshEnd > 0) {
             noteSolid(x, static_cast<int>(freshFirst * 64), std::min(static_cast<int>(freshEnd * 64), rows_));
@@ -262,7 +318,7 @@ void BackToFrontColumns::noteSolid(int x, int top, int bottom)
     const uint64_t* covered = coveredWords(x);
     Solid& longest = solid_[static_cast<std::size_t>(x - left_)];
     // From the start of the run holding row `top`, or the first run after it.
-    int row = NextRow(covered, words_, rows_, PreviousClearRow(covered, top) + 1, true);
+    int row = NextRow(covered, words_, rows_, LastRowBefore(covered, top, false) + 1, true);
     while (row < bottom) {
         const int end = NextRow(covered, words_, rows_, row, false);
         if (end - row > longest.bottom - longest.top) longest = Solid{row, end};

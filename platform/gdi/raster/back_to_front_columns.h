@@ -62,8 +62,10 @@ public:
 private:
     uint64_t* layerWords(int x) { return &layer_[static_cast<std::size_t>(x - left_) * words_]; }
     uint64_t* coveredWords(int x) { return &covered_[static_cast<std::size_t>(x - left_) * words_]; }
+    const uint64_t* coveredRow(int row) const { return &coveredByRow_[static_cast<std::size_t>(row) * rowWords_]; }
     void setRows(uint64_t* words, int top, int bottom);
     class LayerRows;
+    bool markWantedRows(const Box& box, int& first, int& last);
     // The pixels of a polygon through `corners` and of its outline lie in
     // this box.
     static Box PolygonBounds(std::span<const POINT> corners);
@@ -77,6 +79,12 @@ private:
     // Per column, words_ words of rows counted from the visible top.
     std::vector<uint64_t> layer_;
     std::vector<uint64_t> covered_;
+    // The same bits row by row, rowWords_ words a row from the band's
+    // left: what the runs of a shape worked out row by row look up.
+    std::size_t rowWords_ = 0;
+    std::vector<uint64_t> coveredByRow_;
+    // The rows of the shape being worked out that are worth its work.
+    std::vector<uint64_t> wanted_;
     // Per column, one run of covered rows [top, bottom), the longest seen,
     // for hidden(); the rows every column of a block of kBlock columns has
     // in its run, and those every column of the band has.

@@ -78,6 +78,7 @@ void SpanRasterizer::ellipseRows(double centreX, double centreY, double radiusX,
     firstRow = std::max(firstRow, sink.firstRow);
     lastRow = std::min(lastRow, sink.lastRow);
     for (int y = firstRow; y <= lastRow; ++y) {
+        if (!sink.wants(y)) continue;
         const double dy = y + 0.5 - centreY;
         const double half = HalfWidthAt(dy, radiusX, radiusY);
         if (half < 0) continue;
@@ -149,6 +150,7 @@ void SpanRasterizer::fillPolygon(std::span<const Vertex> vertices, SpanSink& sin
     const int first = std::max(FirstCentreAtOrAfter(minY), sink.firstRow);
     const int last = std::min(FirstCentreAtOrAfter(maxY) - 1, sink.lastRow);
     for (int y = first; y <= last; ++y) {
+        if (!sink.wants(y)) continue;
         const double centre = y + 0.5;
         crossings_.clear();
         for (const Edge& edge : edges_) {
@@ -183,7 +185,7 @@ void SpanRasterizer::thinLine(POINT from, POINT to, SpanSink& sink)
     }
     int runY = from.y, runMin = from.x, runMax = from.x;
     auto flush = [&] {
-        if (runY >= sink.firstRow && runY <= sink.lastRow) sink.span(runY, runMin, runMax + 1);
+        if (runY >= sink.firstRow && runY <= sink.lastRow && sink.wants(runY)) sink.span(runY, runMin, runMax + 1);
     };
     WalkThinLine(from, to, [&](int x, int y) {
         if (y == runY) {

@@ -29,10 +29,22 @@ public:
     virtual void rows(int y0, int y1, int x0, int x1)
     {
         const int last = std::min(y1 - 1, lastRow);
-        for (int y = std::max(y0, firstRow); y <= last; ++y) span(y, x0, x1);
+        for (int y = std::max(y0, firstRow); y <= last; ++y)
+            if (wants(y)) span(y, x0, x1);
     }
     int firstRow = INT32_MIN;
     int lastRow = INT32_MAX;
+    // When set, of the rows in [firstRow, lastRow] only those whose bit is
+    // set are asked for: row y is bit y - wantedTop of the words. A sink
+    // that knows a row's pixels would change nothing spares the work.
+    const uint64_t* wantedRows = nullptr;
+    int wantedTop = 0;
+    bool wants(int y) const
+    {
+        if (!wantedRows) return true;
+        const auto row = static_cast<unsigned>(y - wantedTop);
+        return (wantedRows[row >> 6] >> (row & 63) & 1) != 0;
+    }
 };
 
 // A box with its corners in order, in 32-bit units so that pen bands
