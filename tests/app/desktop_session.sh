@@ -60,7 +60,8 @@ wait_window() {
 
 # Waits until the window has the keyboard focus (the desktop's active window).
 wait_active() {
-  poll 30 sh -c "[ \"\$(xdotool getactivewindow)\" = '$1' ]" || { echo "window $1 never became active" >&2; return 1; }
+  poll 30 sh -c "[ \"\$(xdotool getactivewindow)\" = '$1' ]" ||
+    { echo "window $1 never became active" >&2; describe_program >&2; return 1; }
 }
 
 # Waits until no visible window has the caption $1.
@@ -87,14 +88,31 @@ wm_round_trip() {
 start_program() {
   "$VANTREL" "$@" >>program.log 2>&1 &
   program=$!
-  main=$(wait_window 'Vantrel!') && [ -n "$main" ] || { echo "the main window did not appear" >&2; return 1; }
+  main=$(wait_window 'Vantrel!') && [ -n "$main" ] || { echo "the main window did not appear" >&2; describe_program >&2; return 1; }
   wait_active "$main"
+}
+
+# What the program and the screen were doing when a window did not come:
+# whether the program still runs (and where it waits), and every window.
+describe_program() {
+  local -; set +e  # a report: nothing in it may end the session early
+  if kill -0 "$program" 2>/dev/null; then
+    echo "the program still runs: $(tr '\0' ' ' </proc/$program/cmdline 2>/dev/null)"
+    echo "state: $(grep -E '^(State|Threads)' /proc/$program/status 2>/dev/null | tr '\n' ' ')"
+    echo "waits in: $(cat /proc/$program/wchan 2>/dev/null)"
+    for task in /proc/$program/task/*; do echo "  thread $(cat $task/comm 2>/dev/null): $(cat $task/wchan 2>/dev/null)"; done
+  else
+    wait "$program"; echo "the program ended with status $?"
+  fi
+  local active; active=$(xdotool getactivewindow 2>/dev/null) || true
+  echo "active window: $active $(xdotool getwindowname "$active" 2>/dev/null)"
+  echo "windows:"; xwininfo -root -tree 2>&1 | grep -v '(has no name): ()' | head -40
 }
 
 # Waits for the dialog with the caption $1 to appear and take the focus; its
 # id is then in $dialog.
 wait_dialog() {
-  dialog=$(wait_window "$1") && [ -n "$dialog" ] || { echo "no window '$1' appeared" >&2; return 1; }
+  dialog=$(wait_window "$1") && [ -n "$dialog" ] || { echo "no window '$1' appeared" >&2; describe_program >&2; return 1; }
   wait_active "$dialog"
 }
 
