@@ -6,10 +6,12 @@
 #include "bars/bar_style_routines.h"
 #include "bars/rotate_points.h"
 #include "bars/style_drawing.h"
+#include "platform/gdi/direct_drawing.h"
 
 #include <array>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 
 using namespace bar_drawing;
 
@@ -59,6 +61,9 @@ bool ReachesBottom(int16_t T, int16_t B, int32_t step)
     return first <= INT16_MAX;
 }
 
+// A stack of more shapes than this is painted last one first.
+constexpr int32_t kHeldShapes = 32;
+
 // Calls draw(y) for y = T, T + step, ... while y < B, y kept in 16 bits as
 // the program always kept it: a step that passes 32767 wraps y around to
 // negative values, and the stack goes on from there. A step below 1 (only
@@ -69,6 +74,12 @@ template <class Draw>
 void DownTo(int16_t T, int16_t B, int32_t step, Draw draw)
 {
     const int32_t advance = step > 0 ? step : 1;
+    // Shapes a step apart that is smaller than they are tall lie mostly
+    // over the one before: held and painted last one first, a tall stack
+    // costs what is seen of it.
+    std::optional<gdi::LastFirstDrawing> lastFirst;
+    if (int32_t{B} - T > kHeldShapes * advance)
+        lastFirst.emplace(DrawContext.hdc);
     if (!ReachesBottom(T, B, advance)) {
         for (int32_t y = T; y < B; y += advance)
             draw(y);

@@ -5,10 +5,16 @@
 #include "bars/bar_chart.h"
 #include "bars/bar_style_routines.h"
 #include "bars/style_drawing.h"
+#include "platform/gdi/direct_drawing.h"
+
+#include <optional>
 
 using namespace bar_drawing;
 
 namespace {
+
+// A pile or stack of more elements than this is painted last one first.
+constexpr int32_t kHeldElements = 32;
 
 using Element = void (*)(int16_t left, int16_t top, int16_t right, int16_t bottom);
 
@@ -25,6 +31,11 @@ struct Across {
 template <class Place>
 void Pile(Element element, int16_t T, int16_t B, int16_t h, Place place)
 {
+    // Elements lower than they are wide lie mostly over the one below:
+    // held and painted last one first, a tall pile costs what is seen of it.
+    std::optional<gdi::LastFirstDrawing> lastFirst;
+    if (int32_t{B} - T > kHeldElements * int32_t{h})
+        lastFirst.emplace(DrawContext.hdc);
     int32_t y = B;
     int32_t k = 0;
     for (; y > T + h; y -= h, ++k) {

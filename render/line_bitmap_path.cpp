@@ -25,9 +25,9 @@ using gdi::raster::ColumnStamp;
 // One column of a batch, walked.
 struct ThickLinePainter::WalkedLine {
     int16_t index = 0;
-    int16_t thickness = 0;
+    int16_t thickness = 0;  // 0: a hair line, one-pixel lines
     int16_t style = 0;
-    bool simple = true;  // a Simple Line: its joints and quadrilaterals
+    bool simple = true;  // a Simple Line: its joints and quadrilaterals, or a hair line
     int reach = 0;       // how far its shapes reach beyond their points
     uint32_t pixel = 0;
     const ColumnStamp* joint = nullptr;
@@ -115,23 +115,29 @@ bool FitsSixteenBits(int32_t lowest, int32_t highest, int reach, bool simple)
     return lowest - reach >= INT16_MIN / 2 && highest + reach <= INT16_MAX / 2;
 }
 
-// The thickness of a column drawn as a thick line of shapes that keep their
-// x in 16 bits (a Simple Line's joints stamped), else 0. (Whether their y
-// fit is known only from the values.)
-int16_t FastLineThickness(const PlotLayout& plot, const DataColumn& column, ThickLinePainter& storage)
+// The thickness of a column drawn into pixels, 0 for a hair line, whose x
+// keep to 16 bits (so that its points are in x order), and whose shapes do
+// (a Simple Line's joints stamped); nothing for a column drawn otherwise.
+// (Whether a thick line's y fit is known only from the values; a hair
+// line's one-pixel lines join any two points.)
+std::optional<int16_t> FastLineThickness(const PlotLayout& plot, const DataColumn& column, ThickLinePainter& storage)
 {
     if (!IsLineColumn(column) || plot.rowCount < 2)
-        return 0;
+        return std::nullopt;
     const int16_t thickness = LineThickness(column.lineWidth, plot.width);
-    if (thickness < kThinnestShapedLine)
-        return 0;
-    const bool simple = DrawsAsSimpleLine(column.style);
-    if (simple && !storage.jointStamp(thickness))
-        return 0;
-    const int reach = simple ? Reach(thickness) : ShapeReach(column.style, thickness);
+    // A hair line whatever its style, as RenderLineColumn draws it.
+    const bool hair = thickness == 0;
+    if (!hair && thickness < kThinnestShapedLine)
+        return std::nullopt;
+    const bool simple = hair || DrawsAsSimpleLine(column.style);
+    if (!hair && simple && !storage.jointStamp(thickness))
+        return std::nullopt;
+    const int reach = hair ? 0 : simple ? Reach(thickness) : ShapeReach(column.style, thickness);
     const int32_t first = RowPosition(plot, 0);
     const int32_t last = RowPosition(plot, plot.rowCount - 1);
-    return FitsSixteenBits(std::min(first, last), std::max(first, last), reach, simple) ? thickness : 0;
+    if (!FitsSixteenBits(std::min(first, last), std::max(first, last), reach, simple))
+        return std::nullopt;
+    return thickness;
 }
 
 // The segments DrawSegments draws, as the points they join, and whether
@@ -158,6 +164,10 @@ void WalkLine(const PlotLayout& plot, WalkedLine& line)
                 line.rowsOf.push_back(row);
             line.jointAtEnd = position != LastSegment;
         });
+    if (line.thickness == 0) {
+        line.fits = true;
+        return;
+    }
     const auto [lowest, highest] = std::minmax_element(line.points.begin(), line.points.end(),
                                                        [](const POINT& a, const POINT& b) { return a.y < b.y; });
     line.fits = line.points.empty() || FitsSixteenBits(lowest->y, highest->y, line.reach, line.simple);
@@ -244,6 +254,18 @@ void AddLine(BackToFrontColumns& band, const WalkedLine& line, bool rising)
         if (const std::optional<SegmentOffsetPair> offset = ThickSegmentOffset(a.x, a.y, b.x, b.y, line.thickness))
             band.addPolygon(QuadrilateralCorners(a.x, a.y, b.x, b.y, *offset, *offset));
     }
+}
+
+// Adds the one-pixel lines of a hair line's segments that can reach the band
+// to its layer, each from its first point up to its second.
+void AddHairLine(BackToFrontColumns& band, const WalkedLine& line, bool rising)
+{
+    const std::vector<POINT>& points = line.points;
+    if (points.size() < 2)
+        return;
+    const SegmentRange reaching = SegmentsReachingBand(band, points, 0, rising);
+    for (std::size_t i = reaching.first; i < reaching.end; ++i)
+        band.addThinLine(points[i], points[i + 1]);
 }
 
 // The shapes of another style's segment as the band's layers take them:
@@ -422,17 +444,22 @@ void PaintBackToFront(const PlotLayout& plot, std::span<const WalkedLine> lines,
                 AddShapedLine(band, *line, rising);
                 continue;
             }
-            AddLine(band, *line, rising);
+            if (line->thickness == 0)
+                AddHairLine(band, *line, rising);
+            else
+                AddLine(band, *line, rising);
             band.finishLayer(line->pixel);
         }
     });
 }
 
-// What the renderer leaves in the shared drawing state after a thick line.
+// What the renderer leaves in the shared drawing state after a line: a
+// thick line's shapes have no outline, a hair line is its pen.
 void LeaveStateOfLastLine(const PlotLayout& plot, const WalkedLine& line)
 {
-    DrawContext.logBrush = LOGBRUSH{BS_SOLID, seriesColor(line.index), 0};
-    DrawContext.logPen = LOGPEN{PS_NULL, POINT{0, 0}, 0};
+    const COLORREF color = seriesColor(line.index);
+    DrawContext.logBrush = LOGBRUSH{BS_SOLID, color, 0};
+    DrawContext.logPen = line.thickness == 0 ? LOGPEN{PS_SOLID, POINT{0, 0}, color} : LOGPEN{PS_NULL, POINT{0, 0}, 0};
     DrawContext.seriesRowCount = plot.rowCount;
     DrawContext.currentRow = static_cast<int16_t>(plot.rowCount - 1);
 }
@@ -445,10 +472,10 @@ int16_t ThickLinePainter::drawBatch(PlotLayout& plot, std::span<DataColumn> tabl
     std::vector<std::pair<int16_t, int16_t>> batch;  // column, thickness
     int64_t segments = 0;
     for (int16_t c = first; c < end; ++c) {
-        const int16_t thickness = FastLineThickness(plot, table[static_cast<size_t>(c)], *this);
-        if (thickness == 0 || (!batch.empty() && segments + plot.rowCount - 1 > FastDrawing.lineSegmentsPerBatch))
+        const std::optional<int16_t> thickness = FastLineThickness(plot, table[static_cast<size_t>(c)], *this);
+        if (!thickness || (!batch.empty() && segments + plot.rowCount - 1 > FastDrawing.lineSegmentsPerBatch))
             break;
-        batch.emplace_back(c, thickness);
+        batch.emplace_back(c, *thickness);
         segments += plot.rowCount - 1;
     }
     const int16_t next = static_cast<int16_t>(first + static_cast<int16_t>(batch.size()));
@@ -472,9 +499,10 @@ int16_t ThickLinePainter::drawBatch(PlotLayout& plot, std::span<DataColumn> tabl
         line.thickness = thickness;
         line.pixel = gdi::PixelOf(seriesColor(c));
         line.style = column.style;
-        line.simple = DrawsAsSimpleLine(column.style);
-        line.reach = line.simple ? Reach(thickness) : ShapeReach(column.style, thickness);
-        line.joint = line.simple ? jointStamp(thickness) : nullptr;
+        const bool hair = thickness == 0;
+        line.simple = hair || DrawsAsSimpleLine(column.style);
+        line.reach = hair ? 0 : line.simple ? Reach(thickness) : ShapeReach(column.style, thickness);
+        line.joint = line.simple && !hair ? jointStamp(thickness) : nullptr;
         if (!line.simple)
             stampJointsOf(line);
         line.values = column.values;
@@ -519,7 +547,7 @@ int16_t ThickLinePainter::draw(PlotLayout& plot, std::span<DataColumn> table, in
 {
     const int16_t end = static_cast<int16_t>(
         std::min<size_t>(static_cast<size_t>(std::max<int16_t>(plot.columnCount, 0)), table.size()));
-    if (first >= end || FastLineThickness(plot, table[static_cast<size_t>(first)], *this) == 0 ||
+    if (first >= end || !FastLineThickness(plot, table[static_cast<size_t>(first)], *this) ||
         !gdi::DirectPixelsOf(DrawContext.hdc))
         return first;
     return drawBatch(plot, table, first, end);

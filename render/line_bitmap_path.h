@@ -16,9 +16,9 @@ class ColumnStamp;
 // Draws the line columns from `first` on into the pixels of DrawContext.hdc,
 // locking and unlocking the column blocks as the render driver does, and
 // returns the next column for the driver. Returns `first` itself, drawing
-// nothing, when column `first` is no thick line or the device context has no
-// pixels of its own. Runs of thick line columns (of any style) are painted back
-// to front, each pixel once per batch of whole columns of about
+// nothing, when column `first` is no line drawn this way (a thick line of
+// any style, or a hair line) or the device context has no pixels of its
+// own. Runs of such line columns are painted back to front, each pixel once per batch of whole columns of about
 // FastDrawing.lineSegmentsPerBatch segments, in bands of pixel columns on
 // threads of their own, one key-press poll before each batch: a drawing the
 // key cuts short is what the call-for-call drawing leaves when the key is
@@ -30,10 +30,11 @@ int16_t DrawLineColumnsIntoPixels(PlotLayout& plot, std::span<DataColumn> table,
 // one drawing to the next: the walked lines of a batch, the painters of the
 // bands of pixel columns, and the joints as stamps, one a diameter (a few
 // thicknesses, and the tapers' widths between half and one and a half of
-// them). A Simple Line's shapes are all of its one colour, so each line is one
-// layer of the painters; another style's are too, but for the black outlines
-// of arrows and diamonds, each a layer of its own over its shape's fill. The
-// render state holds the program's one (FastPathStorage, render/render_state.h).
+// them). A Simple Line's shapes are all of its one colour, and so are a hair
+// line's one-pixel lines, so each such line is one layer of the painters;
+// another style's are too, but for the black outlines of arrows and
+// diamonds, each a layer of its own over its shape's fill. The render state
+// holds the program's one (FastPathStorage, render/render_state.h).
 class ThickLinePainter {
 public:
     ThickLinePainter();

@@ -1,7 +1,8 @@
 // Layers of one-colour shapes painted back to front in bands of pixel
 // columns against painting them front to back with the span rasterizer:
-// the same pixels for random layers of polygons (convex or not) and stamped
-// ellipses, cut to a visible area inside the image, in one band or several.
+// the same pixels for random layers of polygons (convex or not), stamped
+// ellipses and one-pixel lines, cut to a visible area inside the image, in
+// one band or several.
 // And the ellipse stamps: wherever one is offered, put down anywhere in the
 // 16-bit range it sets the pixels of the ellipse worked out in place.
 
@@ -30,8 +31,9 @@ constexpr uint32_t kBackground = 0xFF101010u;
 
 struct Shape {
     bool ellipse;
-    std::vector<POINT> corners;  // a polygon's
+    std::vector<POINT> corners;  // a polygon's, or a one-pixel line's two ends
     int x, y, size;              // an ellipse's box, size x size
+    bool thinLine = false;
 };
 
 struct Layer {
@@ -69,7 +71,9 @@ std::vector<uint32_t> FrontToBack(const std::vector<Layer>& layers, const Box& v
     for (const Layer& layer : layers) {
         ImageSink sink(image, visible, layer.pixel);
         for (const Shape& shape : layer.shapes) {
-            if (shape.ellipse)
+            if (shape.thinLine)
+                rasterizer.thinLine(shape.corners[0], shape.corners[1], sink);
+            else if (shape.ellipse)
                 rasterizer.fillEllipse(Box{shape.x, shape.y, shape.x + shape.size, shape.y + shape.size}, sink);
             else
                 rasterizer.fillPolygon(std::span<const POINT>(shape.corners), sink);
@@ -88,6 +92,10 @@ std::vector<uint32_t> BackToFront(const std::vector<Layer>& layers, const Box& v
         band.start(pixels, visible.left + width * k / bands, visible.left + width * (k + 1) / bands);
         for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
             for (const Shape& shape : layer->shapes) {
+                if (shape.thinLine) {
+                    band.addThinLine(shape.corners[0], shape.corners[1]);
+                    continue;
+                }
                 if (!shape.ellipse) {
                     band.addPolygon(shape.corners);
                     continue;
@@ -129,6 +137,27 @@ std::vector<Layer> RandomLayers(std::mt19937& random, int count)
     return layers;
 }
 
+// One-pixel lines like a line chart's of many rows: mostly upright and
+// long, some level, some short, a few reaching far beyond the image.
+void AddThinLines(std::mt19937& random, std::vector<Layer>& layers)
+{
+    const auto coordinate = [&random](int low, int high) { return static_cast<int16_t>(Random(random, low, high)); };
+    const auto near = [&random](int16_t at, int by) { return static_cast<int16_t>(at + Random(random, -by, by)); };
+    for (Layer& layer : layers) {
+        for (int s = Random(random, 0, 8); s > 0; --s) {
+            const POINT from{coordinate(-10, kWidth + 10), coordinate(-10, kHeight + 10)};
+            POINT to{};
+            switch (Random(random, 0, 3)) {
+            case 0: to = POINT{near(from.x, 3), coordinate(-20, kHeight + 20)}; break;
+            case 1: to = POINT{coordinate(-20, kWidth + 20), near(from.y, 3)}; break;
+            case 2: to = POINT{near(from.x, 4), near(from.y, 4)}; break;
+            default: to = POINT{coordinate(-400, kWidth + 400), coordinate(-3000, 3000)}; break;
+            }
+            layer.shapes.push_back(Shape{false, {from, to}, 0, 0, 0, true});
+        }
+    }
+}
+
 std::string FirstDifference(const std::vector<uint32_t>& expected, const std::vector<uint32_t>& actual)
 {
     for (size_t k = 0; k < expected.size(); ++k)
@@ -157,7 +186,9 @@ TEST(BackToFrontColumns, PaintTheLayersAsPaintingThemInOrderLeavesThem)
         for (int trial = 0; trial < 150; ++trial) {
             // Many layers over few pixels: most shapes of the early ones
             // are hidden by the later ones.
-            const std::vector<Layer> layers = RandomLayers(random, trial % 3 == 0 ? 40 : 6);
+            std::vector<Layer> layers = RandomLayers(random, trial % 3 == 0 ? 40 : 6);
+            if (trial % 2 == 1)
+                AddThinLines(random, layers);
             const std::vector<uint32_t> expected = FrontToBack(layers, c.visible);
             const std::vector<uint32_t> actual = BackToFront(layers, c.visible, c.bands);
             ASSERT_TRUE(actual == expected) << "trial " << trial << ": " << FirstDifference(expected, actual);

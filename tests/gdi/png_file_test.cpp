@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include <QImage>
@@ -74,6 +76,11 @@ TEST_P(PngFiles, DecodeToExactlyTheBitmapsPixels)
     TemporaryFolder folder;
     const std::filesystem::path path = folder.path() / "chart.png";
     ASSERT_TRUE(SaveBitmapPng(bitmap, path));
+    // The file is written as it is made, its image data's length last: it
+    // holds what the clipboard's copy holds.
+    std::ifstream file(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(written == BitmapPngBytes(bitmap));
     const QImage read(QString::fromStdString(path.string()), "PNG");
     EXPECT_EQ(FirstDifference(painted, read), "");
     const OutsideDecodedPng outside = DecodePngOutside(path, folder.path());

@@ -239,13 +239,17 @@ TEST_F(FastDrawingTest, MarkersThatWrapAreThoseTheCallsDraw)
     }
 }
 
-// A recording never takes a fast path: its content is the calls.
+// A recording never takes a fast path: its content is the calls. (The
+// first geometry has hair lines beside thick ones, the second none.)
 TEST_F(FastDrawingTest, ARecordingHoldsTheSameCallsWithTheFastPathsOn)
 {
-    for (const Chart chart : {Chart{ChartKind::Bar, 0}, Chart{ChartKind::Point, 0}, Chart{ChartKind::Point, 3},
-                              Chart{ChartKind::Line, 0}}) {
-        SCOPED_TRACE(static_cast<int>(chart.kind));
-        Load(Geometries()[1], chart);
+    for (const auto& [chart, geometry] :
+         {std::pair{Chart{ChartKind::Bar, 0}, 1}, std::pair{Chart{ChartKind::Point, 0}, 1},
+          std::pair{Chart{ChartKind::Point, 3}, 1}, std::pair{Chart{ChartKind::Line, 0}, 1},
+          std::pair{Chart{ChartKind::Line, 0}, 0}, std::pair{Chart{ChartKind::Line, 4}, 0}}) {
+        const Geometry& on = Geometries()[static_cast<size_t>(geometry)];
+        SCOPED_TRACE(std::to_string(static_cast<int>(chart.kind)) + " on " + on.name);
+        Load(on, chart);
         auto record = [this](bool fast) {
             FastDrawing.enabled = fast;
             gdi::StampRepeatedShapes = fast;
@@ -350,6 +354,12 @@ const Series kRising = [](int c, int r, int rows) { return -40.0f + 130.0f * sta
 const Series kFalling = [](int c, int r, int rows) { return kRising(c, rows - 1 - r, rows); };
 const Series kFlat = [](int c, int, int) { return static_cast<float>(10 * c - 20); };
 const Series kZigzag = [](int c, int r, int) { return (r + c) % 2 == 0 ? -40.0f : 90.0f; };
+// The same in a band of values of each column's own, so that no column
+// covers another, its last row a step beyond the band, up or down.
+const Series kZigzagApart = [](int c, int r, int rows) {
+    const int beyond = r == rows - 1 ? 4 : 0;
+    return static_cast<float>(40 * c + ((r + c) % 2 == 0 ? -36 - beyond : -10 + beyond));
+};
 // Level stretches with single spikes: horizontal and upright segments.
 const Series kSpikes = [](int c, int r, int) { return r % 9 == 4 ? 85.0f : static_cast<float>(c * 3); };
 // Steps of one and two units: rows that merge into the last joined point.
@@ -461,7 +471,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, kBarColumn, 0, 1, 0, 9}},
         LineCase{"StylesBeyondTheTableAsSimpleLines", 4, 40, 10, 310, {-3, -2}, kRandom, std::nullopt, 2, 1 << 20,
                  {12, -1}},
-        LineCase{"AColumnThatLeavesSixteenBits", 5, 40, 10, 310, {-3}, kRandom, std::nullopt, 3, 1 << 20, {0}, 2}),
+        LineCase{"AColumnThatLeavesSixteenBits", 5, 40, 10, 310, {-3}, kRandom, std::nullopt, 3, 1 << 20, {0}, 2},
+        // Hair lines: one-pixel lines, each column a layer like a thick one.
+        // Thousands of rows a column on 300 pixels: each pixel column is
+        // crossed hundreds of times, by every column, mostly upright.
+        LineCase{"HairLinesOverdrawnManyTimes", 24, 3000, 10, 310, {0}, kRandom, std::nullopt, 4},
+        LineCase{"HairLinesOfNearlyLevelSegments", 6, 60, 10, 310, {0}, kRising, std::nullopt, 3},
+        // Each point's pixel is the next segment's first; only a line's
+        // last point is left out: at the end of a slanting segment, and of
+        // upright ones, up or down, on a plot of no width.
+        LineCase{"HairLinesEndingApart", 3, 401, 100, 180, {0}, kZigzagApart, std::nullopt, 2},
+        LineCase{"HairLinesOnAPlotOfNoWidth", 3, 41, 100, 100, {0}, kZigzagApart, std::nullopt, 2},
+        LineCase{"HairLinesInBatchesOfOneColumn", 6, 300, 10, 310, {0, -2}, kZigzag, std::nullopt, 2, 1},
+        LineCase{"HairLinesBeyondTheBitmap", 6, 400, -40, 360, {0}, kRandom, std::nullopt, 3},
+        LineCase{"HairLinesClippedToAStrip", 6, 400, 10, 310, {0}, kSpikes, RECT{100, 30, 103, 160}, 2},
+        LineCase{"HairLinesRightToLeft", 6, 500, 310, 10, {0, -3}, kRandom, std::nullopt, 5},
+        // Its values far off the plot: y wraps round 16 bits, and the
+        // one-pixel lines join the wrapped points as the calls do.
+        LineCase{"AHairLineThatLeavesSixteenBits", 5, 40, 10, 310, {0}, kRandom, std::nullopt, 3, 1 << 20, {0}, 2}),
     [](const testing::TestParamInfo<LineCase>& line) { return std::string(line.param.name); });
 
 // Tall pictures: a few pixel columns of many rows, the plot as narrow as
@@ -493,7 +520,7 @@ TEST_F(LinesFixture, TallPicturesInEveryStyleAndWidth)
 
 // The lines' fast path is taken where it may be, and only there: the
 // comparisons above would pass without it.
-TEST_F(FastDrawingTest, ThickLinesAndOnlyThemGoStraightIntoPixels)
+TEST_F(FastDrawingTest, LinesGoStraightIntoPixelsAndRecordingsGetTheCalls)
 {
     struct Taken {
         const char* name;
@@ -502,10 +529,11 @@ TEST_F(FastDrawingTest, ThickLinesAndOnlyThemGoStraightIntoPixels)
         bool recording;
         int16_t next;  // after the first column
     };
-    for (const Taken& taken : {Taken{"thick simple lines", -2, 0, false, 3}, Taken{"hair lines", 0, 0, false, 0},
+    for (const Taken& taken : {Taken{"thick simple lines", -2, 0, false, 3}, Taken{"hair lines", 0, 0, false, 3},
                                Taken{"arrows", -2, 1, false, 3}, Taken{"diamonds", -1, 9, false, 3},
-                               Taken{"hair lines in another style", 0, 4, false, 0},
-                               Taken{"a recording", -2, 0, true, 0}, Taken{"a recording of tapers", -3, 5, true, 0}}) {
+                               Taken{"hair lines in another style", 0, 4, false, 3},
+                               Taken{"a recording", -2, 0, true, 0}, Taken{"a recording of tapers", -3, 5, true, 0},
+                               Taken{"a recording of hair lines", 0, 0, true, 0}}) {
         SCOPED_TRACE(taken.name);
         Load(Geometries()[0], Chart{ChartKind::Line, taken.style});
         for (int c = 0; c < layout.columnCount; ++c)
@@ -525,12 +553,14 @@ TEST_F(FastDrawingTest, ThickLinesAndOnlyThemGoStraightIntoPixels)
 
 // A key seen at a line batch's poll leaves what the calls leave when they
 // see it at the first row of the batch's first column (10 rows a column,
-// one poll a row), whatever their styles; a hair line between them polls at
-// its rows, and so does a simple line whose values lie far off the plot
-// (kOffThePlot), after which the rest of its batch is polled for once.
+// one poll a row), whatever their styles and widths; a simple line whose
+// values lie far off the plot (kOffThePlot) is drawn with the calls and
+// polls at its rows, after which the rest of its batch is polled for once.
 constexpr int16_t kOffThePlot = -50;
-// A hair line (any style): one-pixel lines, drawn with the calls.
+// A hair line (in style 0): one-pixel lines; and one far off the plot,
+// whose points wrap round 16 bits (it stays in its batch).
 constexpr int16_t kHairLine = -51;
+constexpr int16_t kHairLineOffThePlot = -52;
 
 class CutLineDrawing : public CutFixture {};
 
@@ -541,10 +571,13 @@ TEST_P(CutLineDrawing, IsThePrefixTheCallsLeaveAtTheSameRow)
     Load(geometry, Chart{ChartKind::Line, 0});
     ASSERT_EQ(LockColumns(layout, columns), 0);
     for (size_t c = 0; c < cut.styles.size(); ++c) {
-        columns[c].style = cut.styles[c] == kOffThePlot || cut.styles[c] == kHairLine ? 0 : cut.styles[c];
-        if (cut.styles[c] == kHairLine)
+        const int16_t style = cut.styles[c];
+        const bool hair = style == kHairLine || style == kHairLineOffThePlot;
+        const bool offThePlot = style == kOffThePlot || style == kHairLineOffThePlot;
+        columns[c].style = style < 0 ? 0 : style;
+        if (hair)
             columns[c].lineWidth = 0;
-        for (int r = 0; r < 10 && cut.styles[c] == kOffThePlot; ++r)
+        for (int r = 0; r < 10 && offThePlot; ++r)
             columns[c].values[r] = r % 2 == 0 ? 3e9f : ValueAt(static_cast<int>(c), r);
     }
     UnlockColumns(layout, columns);
@@ -563,11 +596,13 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"OtherStylesAfterOneBatch", {1, 9, 4, 5, 2, 8}, 18, 1, 20},
         CutCase{"OtherStylesAfterTwoBatches", {3, 6, 7, 0, 9, 4}, 18, 2, 40},
         CutCase{"OtherStylesNeverSeen", {3, 6, 7, 0, 9, 4}, 18, 3, 60},
-        // A hair line is drawn with the calls, a poll a row.
-        CutCase{"BeforeTheHairLine", {0, 9, kHairLine, 1}, 1 << 20, 1, 20},
-        CutCase{"AtARowOfTheHairLine", {0, 9, kHairLine, 1}, 1 << 20, 5, 24},
-        CutCase{"AfterTheHairLine", {0, 9, kHairLine, 1}, 1 << 20, 11, 30},
-        CutCase{"AfterTheLastBatch", {0, 9, kHairLine, 1}, 1 << 20, 12, 40},
+        // Hair lines batched with them alike, also one whose points wrap.
+        CutCase{"HairLinesBeforeAnyLine", {kHairLine, 9, kHairLine, kHairLine, 0, kHairLine}, 18, 0, 0},
+        CutCase{"HairLinesAfterOneBatch", {kHairLine, 9, kHairLine, kHairLine, 0, kHairLine}, 18, 1, 20},
+        CutCase{"HairLinesAfterTwoBatches", {kHairLine, 9, kHairLine, kHairLine, 0, kHairLine}, 18, 2, 40},
+        CutCase{"HairLinesNeverSeen", {kHairLine, 9, kHairLine, kHairLine, 0, kHairLine}, 18, 3, 60},
+        CutCase{"AfterTheHairLineOffThePlot", {0, kHairLineOffThePlot, kHairLine, 1}, 18, 1, 20},
+        CutCase{"NeverSeenAfterTheHairLineOffThePlot", {0, kHairLineOffThePlot, kHairLine, 1}, 18, 2, 40},
         // One batch: two lines, the one off the plot with the calls, then
         // the last after a poll of its own.
         CutCase{"AtARowOfTheLineOffThePlot", {0, 0, kOffThePlot, 0}, 1 << 20, 4, 23},

@@ -1,6 +1,6 @@
 #include "platform/gdi/png/png_encoder.h"
 
-#include "platform/gdi/large_block.h"
+#include "platform/gdi/byte_sink.h"
 #include "platform/gdi/png/row_deflater.h"
 
 #include <algorithm>
@@ -95,22 +95,6 @@ private:
     std::vector<uint32_t> colours_;
 };
 
-// The filtered rows of the whole picture, in a buffer that is not cleared
-// first: every byte is written once.
-class FilteredRows {
-public:
-    explicit FilteredRows(std::size_t size) : bytes_(static_cast<uint8_t*>(AllocateLargeBlock(size))), size_(size)
-    {
-        if (!bytes_) throw std::bad_alloc();
-    }
-    uint8_t* row(std::size_t offset) { return bytes_.get() + offset; }
-    std::span<const uint8_t> bytes() const { return {bytes_.get(), size_}; }
-
-private:
-    LargeArray<uint8_t> bytes_;
-    std::size_t size_;
-};
-
 std::size_t RowBytes(const PixelRows& pixels, std::size_t bytesPerPixel)
 {
     return 1 + static_cast<std::size_t>(pixels.width) * bytesPerPixel;
@@ -156,69 +140,102 @@ int EndOfSameRun(const uint32_t* from, const uint32_t* fromAbove, int x, int wid
 // too, so that a ragged edge does not switch between the two at every pixel.
 constexpr int kLookUpPixels = 8;
 
-// The Up-filtered rows of palette indices, or nothing when the picture has
-// more than 256 colours.
-std::optional<FilteredRows> PaletteRows(const PixelRows& pixels, PaletteBuilder& palette)
-{
-    const std::size_t rowBytes = RowBytes(pixels, 1);
-    const auto width = static_cast<std::size_t>(pixels.width);
-    FilteredRows rows(rowBytes * static_cast<std::size_t>(pixels.height));
-    // The unfiltered indices of the row above (zeros above the first) and of this row.
-    std::vector<uint8_t> above(width, 0), indices(width);
-    uint32_t lastRgb = Rgb(pixels.first[0]);
-    uint8_t lastIndex = *palette.indexOf(lastRgb);
-    for (int y = 0; y < pixels.height; ++y) {
-        const uint32_t* from = pixels.first + static_cast<std::size_t>(y) * pixels.wordsPerLine;
-        uint8_t* to = rows.row(static_cast<std::size_t>(y) * rowBytes);
+// The Up-filtered rows of palette indices, a row at a time. The palette
+// fills in the order the colours are met; the rows run through once to
+// make it (the palette goes before the image data in the file) and once
+// more into the deflater, which then finds every colour in it.
+class PaletteRows final : public FilteredRowSource {
+public:
+    PaletteRows(const PixelRows& pixels, PaletteBuilder& palette)
+        : pixels_(pixels), palette_(palette), above_(Width(), 0), indices_(Width())
+    {
+        lastRgb_ = Rgb(pixels.first[0]);
+        lastIndex_ = *palette.indexOf(lastRgb_);
+    }
+
+    // Row after row into a row of scratch: false past 256 colours.
+    static bool MakePalette(const PixelRows& pixels, PaletteBuilder& palette)
+    {
+        PaletteRows rows(pixels, palette);
+        std::vector<uint8_t> scratch(RowBytes(pixels, 1));
+        for (int y = 0; y < pixels.height; ++y)
+            if (!rows.filter(scratch.data())) return false;
+        return true;
+    }
+
+    void nextRow(uint8_t* to) override { filter(to); }
+
+private:
+    std::size_t Width() const { return static_cast<std::size_t>(pixels_.width); }
+
+    // The next row into `to`; false past 256 colours.
+    bool filter(uint8_t* to)
+    {
+        const int y = y_++;
+        const uint32_t* from = pixels_.first + static_cast<std::size_t>(y) * pixels_.wordsPerLine;
         *to++ = kFilterUp;
         int x = 0;
         if (y > 0) {
-            const uint32_t* fromAbove = from - pixels.wordsPerLine;
+            const uint32_t* fromAbove = from - pixels_.wordsPerLine;
             // A row like the one above (most of a chart's) filters to zeros
             // and keeps the indices above.
-            if (std::memcmp(from, fromAbove, width * sizeof(uint32_t)) == 0) {
-                std::memset(to, 0, width);
-                continue;
+            if (std::memcmp(from, fromAbove, Width() * sizeof(uint32_t)) == 0) {
+                std::memset(to, 0, Width());
+                return true;
             }
-            while (x < pixels.width) {
-                const int same = EndOfSameRun(from, fromAbove, x, pixels.width);
+            while (x < pixels_.width) {
+                const int same = EndOfSameRun(from, fromAbove, x, pixels_.width);
                 const auto count = static_cast<std::size_t>(same - x);
-                std::memcpy(indices.data() + x, above.data() + x, count);
+                std::memcpy(indices_.data() + x, above_.data() + x, count);
                 std::memset(to + x, 0, count);
-                const int lookedUp = std::min(pixels.width, (same / kLookUpPixels + 1) * kLookUpPixels);
-                if (!IndexPixels(from, same, lookedUp, indices.data(), above.data(), to, palette, lastRgb,
-                                 lastIndex))
-                    return std::nullopt;
+                const int lookedUp = std::min(pixels_.width, (same / kLookUpPixels + 1) * kLookUpPixels);
+                if (!IndexPixels(from, same, lookedUp, indices_.data(), above_.data(), to, palette_, lastRgb_,
+                                 lastIndex_))
+                    return false;
                 x = lookedUp;
             }
         }
-        if (!IndexPixels(from, x, pixels.width, indices.data(), above.data(), to, palette, lastRgb, lastIndex))
-            return std::nullopt;
-        above.swap(indices);
+        if (!IndexPixels(from, x, pixels_.width, indices_.data(), above_.data(), to, palette_, lastRgb_, lastIndex_))
+            return false;
+        above_.swap(indices_);
+        return true;
     }
-    return rows;
-}
 
-// The Up-filtered rows of 8-bit RGB.
-FilteredRows RgbRows(const PixelRows& pixels)
-{
-    const std::size_t rowBytes = RowBytes(pixels, 3);
-    FilteredRows rows(rowBytes * static_cast<std::size_t>(pixels.height));
-    std::vector<uint8_t> above(rowBytes - 1, 0), bytes(rowBytes - 1);
-    for (int y = 0; y < pixels.height; ++y) {
-        const uint32_t* from = pixels.first + static_cast<std::size_t>(y) * pixels.wordsPerLine;
-        uint8_t* to = rows.row(static_cast<std::size_t>(y) * rowBytes);
-        *to++ = kFilterUp;
-        for (std::size_t x = 0; x < static_cast<std::size_t>(pixels.width); ++x) {
-            bytes[3 * x] = static_cast<uint8_t>(from[x] >> 16);
-            bytes[3 * x + 1] = static_cast<uint8_t>(from[x] >> 8);
-            bytes[3 * x + 2] = static_cast<uint8_t>(from[x]);
-        }
-        for (std::size_t i = 0; i < bytes.size(); ++i) to[i] = static_cast<uint8_t>(bytes[i] - above[i]);
-        above.swap(bytes);
+    const PixelRows& pixels_;
+    PaletteBuilder& palette_;
+    // The unfiltered indices of the row above (zeros above the first) and of this row.
+    std::vector<uint8_t> above_, indices_;
+    uint32_t lastRgb_;
+    uint8_t lastIndex_;
+    int y_ = 0;
+};
+
+// The Up-filtered rows of 8-bit RGB, a row at a time.
+class RgbRows final : public FilteredRowSource {
+public:
+    explicit RgbRows(const PixelRows& pixels)
+        : pixels_(pixels), above_(RowBytes(pixels, 3) - 1, 0), bytes_(RowBytes(pixels, 3) - 1)
+    {
     }
-    return rows;
-}
+
+    void nextRow(uint8_t* to) override
+    {
+        const uint32_t* from = pixels_.first + static_cast<std::size_t>(y_++) * pixels_.wordsPerLine;
+        *to++ = kFilterUp;
+        for (std::size_t x = 0; x < static_cast<std::size_t>(pixels_.width); ++x) {
+            bytes_[3 * x] = static_cast<uint8_t>(from[x] >> 16);
+            bytes_[3 * x + 1] = static_cast<uint8_t>(from[x] >> 8);
+            bytes_[3 * x + 2] = static_cast<uint8_t>(from[x]);
+        }
+        for (std::size_t i = 0; i < bytes_.size(); ++i) to[i] = static_cast<uint8_t>(bytes_[i] - above_[i]);
+        above_.swap(bytes_);
+    }
+
+private:
+    const PixelRows& pixels_;
+    std::vector<uint8_t> above_, bytes_;
+    int y_ = 0;
+};
 
 std::string Header(const PixelRows& pixels, uint8_t colourType)
 {
@@ -241,25 +258,90 @@ std::string PhysicalPixelSize()
     return data;
 }
 
+// The image data as it is made: into the file, counted, and into the
+// chunk's CRC.
+class ImageData final : public ByteSink {
+public:
+    explicit ImageData(PngOutput& out) : out_(out) {}
+    bool write(std::string_view bytes) override
+    {
+        size_ += bytes.size();
+        crc_ = static_cast<uint32_t>(libdeflate_crc32(crc_, bytes.data(), bytes.size()));
+        return out_.write(bytes);
+    }
+    uint64_t size() const { return size_; }
+    uint32_t crc() const { return crc_; }
+
+private:
+    PngOutput& out_;
+    uint64_t size_ = 0;
+    uint32_t crc_ = static_cast<uint32_t>(libdeflate_crc32(0, "IDAT", 4));
+};
+
+// The file in a string.
+class StringOutput final : public PngOutput {
+public:
+    explicit StringOutput(std::string& bytes) : bytes_(bytes) {}
+    bool write(std::string_view bytes) override
+    {
+        bytes_.append(bytes);
+        return true;
+    }
+    bool overwrite(std::size_t offset, std::string_view bytes) override
+    {
+        bytes_.replace(offset, bytes.size(), bytes);
+        return true;
+    }
+
+private:
+    std::string& bytes_;
+};
+
 }  // namespace
+
+bool WritePng(const PixelRows& pixels, PngOutput& out)
+{
+    if (!pixels.first || pixels.width <= 0 || pixels.height <= 0) return false;
+    PaletteBuilder palette;
+    const bool paletted = PaletteRows::MakePalette(pixels, palette);
+
+    std::string head;
+    head.append(kSignature);
+    AppendChunk(head, "IHDR", Header(pixels, paletted ? kColourTypePalette : kColourTypeRgb));
+    AppendChunk(head, "pHYs", PhysicalPixelSize());
+    if (paletted) AppendChunk(head, "PLTE", palette.entries());
+    // One IDAT chunk, its length written once the data is made.
+    const std::size_t lengthAt = head.size();
+    AppendWord(head, 0);
+    head.append("IDAT");
+    if (!out.write(head)) return false;
+
+    ImageData data(out);
+    const RowShape shape{RowBytes(pixels, paletted ? 1 : 3), static_cast<std::size_t>(pixels.height),
+                         paletted ? std::size_t{1} : std::size_t{3}};
+    bool written = false;
+    if (paletted) {
+        PaletteRows rows(pixels, palette);
+        written = DeflateRows(rows, shape, data);
+    } else {
+        RgbRows rows(pixels);
+        written = DeflateRows(rows, shape, data);
+    }
+    if (!written || data.size() > std::numeric_limits<int32_t>::max()) return false;
+
+    std::string tail;
+    AppendWord(tail, data.crc());
+    AppendChunk(tail, "IEND", {});
+    std::string length;
+    AppendWord(length, static_cast<uint32_t>(data.size()));
+    return out.write(tail) && out.overwrite(lengthAt, length);
+}
 
 std::string EncodePng(const PixelRows& pixels)
 {
-    if (!pixels.first || pixels.width <= 0 || pixels.height <= 0) return {};
-    PaletteBuilder palette;
-    const std::optional<FilteredRows> indexRows = PaletteRows(pixels, palette);
-    const bool paletted = indexRows.has_value();
-    const std::string compressed = paletted ? DeflateRows(indexRows->bytes(), 1) : DeflateRows(RgbRows(pixels).bytes(), 3);
-    if (compressed.size() > std::numeric_limits<int32_t>::max()) return {};  // one IDAT chunk
-
     std::string file;
-    file.reserve(compressed.size() + 1024);
-    file.append(kSignature);
-    AppendChunk(file, "IHDR", Header(pixels, paletted ? kColourTypePalette : kColourTypeRgb));
-    AppendChunk(file, "pHYs", PhysicalPixelSize());
-    if (paletted) AppendChunk(file, "PLTE", palette.entries());
-    AppendChunk(file, "IDAT", compressed);
-    AppendChunk(file, "IEND", {});
+    StringOutput out(file);
+    if (!WritePng(pixels, out)) return {};
     return file;
 }
 

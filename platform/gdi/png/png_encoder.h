@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace gdi::png {
 
@@ -26,8 +27,24 @@ struct PixelRows {
 // 96 per inch, in the pixels per metre of the pHYs chunk.
 inline constexpr uint32_t kPixelsPerMetre = 3780;
 
-// The bytes of the PNG file; empty when the picture is empty or too large
-// for one image data chunk.
+// Where a PNG file goes as it is made: its bytes in order, and the length of
+// its image data written over the place kept for it once the data is made.
+class PngOutput {
+public:
+    virtual ~PngOutput() = default;
+    // False, now and later, once a write failed.
+    virtual bool write(std::string_view bytes) = 0;
+    // Writes `bytes` over those written at `offset`.
+    virtual bool overwrite(std::size_t offset, std::string_view bytes) = 0;
+};
+
+// Writes the PNG file into `out`, the rows filtered and compressed a
+// stretch at a time (beside the pixels it takes a few megabytes whatever
+// the picture's size); false when the picture is empty, too large for one
+// image data chunk, or a write failed.
+bool WritePng(const PixelRows& pixels, PngOutput& out);
+
+// The bytes of the PNG file; empty when WritePng fails.
 std::string EncodePng(const PixelRows& pixels);
 
 }  // namespace gdi::png

@@ -1,6 +1,7 @@
 #include "platform/gdi/png/row_deflater.h"
 
 #include "platform/gdi/png/huffman_lengths.h"
+#include "platform/gdi/byte_sink.h"
 
 #include <algorithm>
 #include <array>
@@ -130,13 +131,13 @@ public:
     // or the bytes' comparison turn away.
     Chains() : heads_(kHeads, 0), earlier_(std::make_unique_for_overwrite<uint32_t[]>(kWindowSlots)) {}
 
-    // Keeps `at` (four bytes must be there); returns the place before with
+    // Keeps `at`, whose bytes are at `here` (four must be there); returns the place before with
     // the same hash, kNowhere when none.
-    std::size_t insert(const uint8_t* bytes, std::size_t at)
+    std::size_t insert(const uint8_t* here, std::size_t at)
     {
         if (at + 1 <= kept_) return before(at);  // kept already
         kept_ = at + 1;
-        uint32_t& head = heads_[Hash(bytes + at)];
+        uint32_t& head = heads_[Hash(here)];
         const std::size_t seen = head;
         earlier_[at & kSlotMask] = static_cast<uint32_t>(seen);
         head = static_cast<uint32_t>(at + 1);
@@ -180,20 +181,8 @@ uint32_t RepeatToken(std::size_t length, std::size_t distance)
 
 // How many bytes from `a` equal those from `b`, up to `limit`; `b` may run
 // into `a` (a repeat reads what it has just written).
-inline std::size_t RepeatLength(const uint8_t* a, const uint8_t* b, std::size_t limit)
+inline std::size_t EqualBytes(const uint8_t* a, const uint8_t* b, std::size_t limit)
 {
-    // Most bytes of a picture with texture start no repeat: turned away
-    // here, with one comparison where four bytes can be read.
-    if (limit < kMinMatch) return 0;
-    if (limit >= 4) {
-        uint32_t wordA, wordB;
-        std::memcpy(&wordA, a, 4);
-        std::memcpy(&wordB, b, 4);
-        const uint32_t firstThree = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
-        if ((wordA ^ wordB) & firstThree) return 0;
-    } else if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) {
-        return 0;
-    }
     std::size_t length = 0;
     while (length + 8 <= limit) {
         uint64_t wordA, wordB;
@@ -211,6 +200,24 @@ inline std::size_t RepeatLength(const uint8_t* a, const uint8_t* b, std::size_t 
     return length;
 }
 
+// The same, but 0 where fewer than kMinMatch bytes are equal.
+inline std::size_t RepeatLength(const uint8_t* a, const uint8_t* b, std::size_t limit)
+{
+    // Most bytes of a picture with texture start no repeat: turned away
+    // here, with one comparison where four bytes can be read.
+    if (limit < kMinMatch) return 0;
+    if (limit >= 4) {
+        uint32_t wordA, wordB;
+        std::memcpy(&wordA, a, 4);
+        std::memcpy(&wordB, b, 4);
+        const uint32_t firstThree = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+        if ((wordA ^ wordB) & firstThree) return 0;
+    } else if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) {
+        return 0;
+    }
+    return EqualBytes(a, b, limit);
+}
+
 struct Frequencies {
     std::array<uint32_t, kLiteralLengthSymbols> literalLength{};
     std::array<uint32_t, kDistanceSymbols> distance{};
@@ -225,6 +232,17 @@ struct Frequencies {
 struct Repeat {
     std::size_t length = 0;
     std::size_t distance = 0;
+};
+
+// The bytes of the stream in hand: places [first, end), the one at `first`
+// at `origin`. Kept from kWindow before the place being coded (what a
+// repeat may reach back to) to a stretch after it.
+struct InHand {
+    const uint8_t* origin = nullptr;
+    std::size_t first = 0;
+    std::size_t end = 0;
+
+    const uint8_t* operator()(std::size_t at) const { return origin + (at - first); }
 };
 
 // What each symbol is likely to cost in the block being made, in bits, by
@@ -276,9 +294,18 @@ public:
     // The costs for what follows, from the block's symbols so far.
     void learn(const Frequencies& counted) { costs_.learn(counted); }
 
-    Repeat at(std::span<const uint8_t> data, std::size_t at)
+    // Length 0 when no repeat of kMinMatch is there.
+    // At least kMaxMatch + 4 bytes from `at` on must be in hand, or all
+    // that are left: a run that reaches the end of those in hand goes on
+    // as far as the bytes after them say (the caller's to find out).
+    Repeat at(const InHand& data, std::size_t at)
     {
-        const Repeat best = peekedAt_ == at ? peeked_ : Find(data, at, afterRepeat_);
+        // Looked at ahead: the byte before went as a literal. A look ahead
+        // made with fewer bytes in hand is made again (a run may now reach
+        // further).
+        const bool lookedAhead = peekedAt_ == at;
+        const Repeat best = lookedAhead && peekedEnd_ == data.end ? peeked_
+                                                                  : Find(data, at, afterRepeat_ && !lookedAhead);
         peekedAt_ = kNotPeeked;
         afterRepeat_ = best.length >= kMinMatch;
         if (afterRepeat_ && !IsRun(best.distance)) previousFar_ = best.distance;
@@ -286,22 +313,24 @@ public:
     }
 
     // What at() gives at `at` when a literal goes before it.
-    const Repeat& peek(std::span<const uint8_t> data, std::size_t at)
+    const Repeat& peek(const InHand& data, std::size_t at)
     {
-        if (peekedAt_ != at) {
+        if (peekedAt_ != at || peekedEnd_ != data.end) {
             peeked_ = Find(data, at, false);
             peekedAt_ = at;
+            peekedEnd_ = data.end;
         }
         return peeked_;
     }
 
     // Keeps the places inside a repeat just taken from `at`, all of a
     // short one's (in texture the next pattern may start anywhere).
-    void passed(std::span<const uint8_t> data, std::size_t at, std::size_t length)
+    // `total`: the bytes of all the rows.
+    void passed(const InHand& data, std::size_t at, std::size_t length, std::size_t total)
     {
-        if (length > kKeptInside || data.size() < 4) return;
-        const std::size_t end = std::min(at + length, data.size() - 3);
-        for (std::size_t place = at + 1; place < end; ++place) chains_.insert(data.data(), place);
+        if (length > kKeptInside || total < 4) return;
+        const std::size_t end = std::min(at + length, total - 3);
+        for (std::size_t place = at + 1; place < end; ++place) chains_.insert(data(place), place);
     }
 
 private:
@@ -320,15 +349,15 @@ private:
 
     bool IsRun(std::size_t distance) const { return distance == 1 || distance == runs_.distance[runs_.count - 1]; }
 
-    Repeat Find(std::span<const uint8_t> data, std::size_t at, bool afterRun)
+    Repeat Find(const InHand& data, std::size_t at, bool afterRun)
     {
-        const uint8_t* bytes = data.data();
-        const std::size_t left = data.size() - at;
-        Repeat best = LongestRun(bytes, at, left);
+        const uint8_t* here = data(at);
+        const std::size_t left = data.end - at;
+        Repeat best = LongestRun(here, at, left);
         if (best.length >= kMaxMatch || left < 4) return best;
         // A run that starts within a run's stretch is taken as it is.
         if (!afterRun && best.length >= kMinMatch) {
-            chains_.insert(bytes, at);
+            chains_.insert(here, at);
             return best;
         }
         const std::size_t limit = std::min(left, kMaxMatch);
@@ -336,14 +365,14 @@ private:
         Repeat far{std::max(best.length, (afterRun ? kShortestAfterRun : kShortestInTexture) - 1), 0};
         const auto tryFar = [&](std::size_t distance) {
             if (distance == 0 || distance > at || distance > kWindow) return;
-            const uint8_t* from = bytes + at - distance;
+            const uint8_t* from = here - distance;
             // One byte turns most places away: the one that would make it longer.
-            if (far.length < limit && from[far.length] != bytes[at + far.length]) return;
-            const std::size_t length = RepeatLength(bytes + at, from, limit);
+            if (far.length < limit && from[far.length] != here[far.length]) return;
+            const std::size_t length = RepeatLength(here, from, limit);
             if (length > far.length) far = {length, distance};
         };
         tryFar(previousFar_);
-        std::size_t place = chains_.insert(bytes, at);
+        std::size_t place = chains_.insert(here, at);
         for (std::size_t tries = afterRun ? kPlacesAfterRun : kPlacesInTexture;
              tries > 0 && place != Chains::kNowhere && at - place <= kWindow && far.length < longEnough; --tries) {
             tryFar(at - place);
@@ -353,11 +382,12 @@ private:
         return best;
     }
 
-    Repeat LongestRun(const uint8_t* bytes, std::size_t at, std::size_t left) const
+    // `here`: the bytes at `at`.
+    Repeat LongestRun(const uint8_t* here, std::size_t at, std::size_t left) const
     {
         Repeat best;
         for (std::size_t k = 0; k < runs_.count && at >= runs_.distance[k]; ++k) {
-            const std::size_t length = RepeatLength(bytes + at, bytes + at - runs_.distance[k], left);
+            const std::size_t length = RepeatLength(here, here - runs_.distance[k], left);
             if (length > best.length) best = {length, runs_.distance[k]};
         }
         return best;
@@ -372,18 +402,17 @@ private:
 
     // Whether [at, at + length) costs more than `bits` said by runs and
     // literals alone; it stops counting there.
-    bool RunsCostMore(std::span<const uint8_t> data, std::size_t at, std::size_t length, float bits) const
+    bool RunsCostMore(const InHand& data, std::size_t at, std::size_t length, float bits) const
     {
-        const uint8_t* bytes = data.data();
         float counted = 0;
         for (const std::size_t end = at + length; at < end;) {
             if (counted > bits) return true;
-            const Repeat run = LongestRun(bytes, at, end - at);
+            const Repeat run = LongestRun(data(at), at, end - at);
             if (run.length >= kMinMatch) {
                 counted += RepeatBits(std::min(run.length, kMaxMatch), run.distance);
                 at += std::min(run.length, kMaxMatch);
             } else {
-                counted += costs_.literalLength[bytes[at]];
+                counted += costs_.literalLength[*data(at)];
                 ++at;
             }
         }
@@ -396,6 +425,7 @@ private:
     std::size_t previousFar_ = 0;
     bool afterRepeat_ = true;
     std::size_t peekedAt_ = kNotPeeked;
+    std::size_t peekedEnd_ = 0;
     Repeat peeked_;
 };
 
@@ -404,39 +434,105 @@ private:
 constexpr std::size_t kLazyBelow = 32;
 constexpr std::size_t kLazyGain = 2;
 
-// Appends the tokens of data[at, ...) until the data ends or about `count`
-// more are made, counting their symbols into `counted` (the end of block
-// not counted); returns where the next ones start.
-std::size_t Tokenize(std::span<const uint8_t> data, std::size_t at, RepeatFinder& repeats,
-                     std::vector<uint32_t>& tokens, std::size_t count, Frequencies& counted)
+// The filtered rows in hand: asked for as the coding reaches them, and let
+// go once no repeat can reach back to them, so that a picture of any height
+// takes a stretch of rows in memory, not all of them.
+class RowsInHand {
+public:
+    RowsInHand(FilteredRowSource& source, const RowShape& shape, std::size_t stretch)
+        : source_(source),
+          shape_(shape),
+          stretch_(std::max(stretch, 2 * kLeastAhead)),
+          refillBelow_(std::max(kLeastAhead, stretch_ / 4)),
+          capacity_(kWindow + stretch_ + shape.rowBytes),
+          buffer_(std::make_unique_for_overwrite<uint8_t[]>(capacity_))
+    {
+        hand_.origin = buffer_.get();
+    }
+
+    std::size_t total() const { return shape_.rowBytes * shape_.rows; }
+    uint32_t adler() const { return adler_; }
+
+    // The bytes in hand, from kWindow before `at` (or the start) to at
+    // least kLeastAhead after it, or to the end of the rows.
+    const InHand& from(std::size_t at)
+    {
+        if (hand_.end - at >= refillBelow_ || rowsGiven_ == shape_.rows) return hand_;
+        const std::size_t keep = std::max(hand_.first, at > kWindow ? at - kWindow : 0);
+        std::memmove(buffer_.get(), buffer_.get() + (keep - hand_.first), hand_.end - keep);
+        hand_.first = keep;
+        while (rowsGiven_ < shape_.rows && hand_.end - at < stretch_) {
+            uint8_t* row = buffer_.get() + (hand_.end - hand_.first);
+            source_.nextRow(row);
+            adler_ = static_cast<uint32_t>(libdeflate_adler32(adler_, row, shape_.rowBytes));
+            hand_.end += shape_.rowBytes;
+            ++rowsGiven_;
+        }
+        return hand_;
+    }
+
+    // A repeat is worked out with kMaxMatch bytes and the four after them
+    // in hand.
+    static constexpr std::size_t kLeastAhead = kMaxMatch + 4;
+
+private:
+    FilteredRowSource& source_;
+    RowShape shape_;
+    std::size_t stretch_;
+    std::size_t refillBelow_;
+    std::size_t capacity_;
+    std::unique_ptr<uint8_t[]> buffer_;
+    InHand hand_;
+    std::size_t rowsGiven_ = 0;
+    uint32_t adler_ = 1;
+};
+
+// Appends the tokens of the rows from `at` on until they end or about
+// `count` more are made, counting their symbols into `counted` (the end of
+// block not counted); returns where the next ones start.
+std::size_t Tokenize(RowsInHand& rows, std::size_t at, RepeatFinder& repeats, std::vector<uint32_t>& tokens,
+                     std::size_t count, Frequencies& counted)
 {
     const auto& lengths = LengthSymbols();
-    const uint8_t* bytes = data.data();
-    const std::size_t end = data.size();
+    const std::size_t end = rows.total();
     const std::size_t enough = tokens.size() + count;
+    const auto addRepeat = [&](std::size_t length, uint16_t distanceSymbol, std::size_t distance) {
+        tokens.push_back(RepeatToken(length, distance));
+        ++counted.literalLength[lengths[length].symbol];
+        ++counted.distance[distanceSymbol];
+    };
     while (at < end && tokens.size() < enough) {
-        Repeat repeat = repeats.at(data, at);
+        const InHand* data = &rows.from(at);
+        Repeat repeat = repeats.at(*data, at);
         // A short repeat gives way to a longer one from the next byte.
         if (repeat.length >= kMinMatch && repeat.length < kLazyBelow && at + 1 < end &&
-            repeats.peek(data, at + 1).length >= repeat.length + kLazyGain)
+            repeats.peek(*data, at + 1).length >= repeat.length + kLazyGain)
             repeat.length = 0;
         if (repeat.length < kMinMatch) {
-            ++counted.literalLength[bytes[at]];
-            tokens.push_back(bytes[at++]);
+            const uint8_t byte = *(*data)(at++);
+            ++counted.literalLength[byte];
+            tokens.push_back(byte);
             continue;
         }
-        repeats.passed(data, at, repeat.length);
-        at += repeat.length;
+        // Before a run goes on past the bytes in hand: such a run is long.
+        repeats.passed(*data, at, repeat.length, end);
         const uint16_t distanceSymbol = DistanceSymbol(repeat.distance).symbol;
-        for (; repeat.length >= kMinMatch; repeat.length -= std::min(repeat.length, kMaxMatch)) {
-            const std::size_t piece = std::min(repeat.length, kMaxMatch);
-            tokens.push_back(RepeatToken(piece, repeat.distance));
-            ++counted.literalLength[lengths[piece].symbol];
-            ++counted.distance[distanceSymbol];
+        // A run to the end of the bytes in hand goes on as far as the rows
+        // after them say. Its pieces before the last are of the longest
+        // length whatever its end, so they are said as it goes.
+        while (at + repeat.length == data->end && data->end < end) {
+            for (; repeat.length > kMaxMatch; repeat.length -= kMaxMatch, at += kMaxMatch)
+                addRepeat(kMaxMatch, distanceSymbol, repeat.distance);
+            data = &rows.from(at);
+            const std::size_t from = at + repeat.length;
+            repeat.length += EqualBytes((*data)(from), (*data)(from) - repeat.distance, data->end - from);
         }
+        at += repeat.length;
+        for (; repeat.length >= kMinMatch; repeat.length -= std::min(repeat.length, kMaxMatch))
+            addRepeat(std::min(repeat.length, kMaxMatch), distanceSymbol, repeat.distance);
         // A tail of 1 or 2 bytes, which no repeat can say, as literals.
         for (; repeat.length > 0; --repeat.length) {
-            const uint8_t byte = bytes[at - repeat.length];
+            const uint8_t byte = *(*data)(at - repeat.length);
             tokens.push_back(byte);
             ++counted.literalLength[byte];
         }
@@ -444,11 +540,23 @@ std::size_t Tokenize(std::span<const uint8_t> data, std::size_t at, RepeatFinder
     return at;
 }
 
-// Bits into bytes, least significant first, into a buffer sized for the
-// worst case beforehand.
+// Bits into bytes, least significant first, into a buffer made room in
+// beforehand for what is to come; the whole bytes are taken out as they are
+// made.
 class BitWriter {
 public:
-    explicit BitWriter(uint8_t* out) : out_(out) {}
+    // Room for `bytes` more.
+    void makeRoom(std::size_t bytes)
+    {
+        const std::size_t used = static_cast<std::size_t>(out_ - buffer_.get());
+        if (used + bytes <= capacity_) return;
+        const std::size_t capacity = std::max(used + bytes, 2 * capacity_);
+        auto larger = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+        if (used > 0) std::memcpy(larger.get(), buffer_.get(), used);
+        buffer_ = std::move(larger);
+        capacity_ = capacity;
+        out_ = buffer_.get() + used;
+    }
 
     // count + the bits pending stays within 64: at most 31 bits a call.
     void put(uint32_t bits, uint32_t count)
@@ -462,19 +570,36 @@ public:
         }
     }
 
-    // The end: the last byte padded with zero bits.
-    uint8_t* finish()
+    // Plain bytes; only while no bits are pending.
+    void putBytes(std::span<const uint8_t> bytes)
     {
+        makeRoom(bytes.size());
+        out_ = std::copy(bytes.begin(), bytes.end(), out_);
+    }
+
+    // The end: the last byte padded with zero bits.
+    void finish()
+    {
+        makeRoom(8);
         while (pendingCount_ > 0) {
             *out_++ = static_cast<uint8_t>(pending_);
             pending_ >>= 8;
             pendingCount_ = pendingCount_ > 8 ? pendingCount_ - 8 : 0;
         }
-        return out_;
+    }
+
+    // The whole bytes made since the last take, given to `out`.
+    bool takeInto(ByteSink& out)
+    {
+        const auto used = static_cast<std::size_t>(out_ - buffer_.get());
+        out_ = buffer_.get();
+        return out.write(std::string_view(reinterpret_cast<const char*>(buffer_.get()), used));
     }
 
 private:
-    uint8_t* out_;
+    std::unique_ptr<uint8_t[]> buffer_;
+    std::size_t capacity_ = 0;
+    uint8_t* out_ = nullptr;
     uint64_t pending_ = 0;
     uint32_t pendingCount_ = 0;
 };
@@ -652,33 +777,29 @@ void PutBlock(BitWriter& writer, std::span<const uint32_t> tokens, Frequencies c
     PutTokens(writer, tokens, useDynamic ? dynamic : FixedCodes());
 }
 
-void PutBigEndian(uint8_t*& out, uint32_t word)
-{
-    for (int shift = 24; shift >= 0; shift -= 8) *out++ = static_cast<uint8_t>(word >> shift);
-}
-
 }  // namespace
 
-std::string DeflateRows(std::span<const uint8_t> rows, std::size_t pixelBytes)
+bool DeflateRows(FilteredRowSource& source, const RowShape& shape, ByteSink& out, std::size_t stretch)
 {
-    const std::size_t size = rows.size();
-    // Every block costs at most what the fixed codes cost: 9 bits a byte at
-    // worst, plus its 3 header bits and end code (a block holds at least
-    // one chunk), the zlib header and checksum.
-    const std::size_t capacity = size + size / 8 + 2 * (size / kChunkTokens + 1) + 16;
-    // Not cleared first: only the bytes written are touched.
-    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(capacity);
-    uint8_t* out = buffer.get();
-    *out++ = 0x78;  // deflate, 32 KiB window
-    *out++ = 0x01;  // no dictionary, fastest; header check: 0x7801 % 31 == 0
-
-    BitWriter writer(out);
-    RepeatFinder repeats(pixelBytes);
+    RowsInHand rows(source, shape, stretch);
+    const std::size_t size = rows.total();
+    BitWriter writer;
+    const std::array<uint8_t, 2> zlibHeader{0x78,   // deflate, 32 KiB window
+                                            0x01};  // no dictionary, fastest; 0x7801 % 31 == 0
+    writer.putBytes(zlibHeader);
+    RepeatFinder repeats(shape.pixelBytes);
     std::vector<uint32_t> tokens;  // of the block being made
     tokens.reserve(2 * kChunkTokens);
     Frequencies block;
     double blockBits = 0;
     std::size_t at = 0;
+    // A block's worst case: 48 bits a token (the longest codes and extra
+    // bits of a length and a distance), the end code, and its header.
+    const auto putBlock = [&](std::span<const uint32_t> blockTokens, const Frequencies& counted, bool last) {
+        writer.makeRoom(6 * blockTokens.size() + 1024);
+        PutBlock(writer, blockTokens, counted, last);
+        return writer.takeInto(out);
+    };
     do {
         const std::size_t chunkStart = tokens.size();
         Frequencies chunk;
@@ -690,7 +811,7 @@ std::string DeflateRows(std::span<const uint8_t> rows, std::size_t pixelBytes)
         const bool split = chunkStart > 0 &&
                            (chunkStart >= kMostBlockTokens || joinedBits > blockBits + chunkBits + kHeaderBitsGuess);
         if (split) {
-            PutBlock(writer, std::span(tokens).first(chunkStart), block, false);
+            if (!putBlock(std::span(tokens).first(chunkStart), block, false)) return false;
             tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(chunkStart));
             block = chunk;
             blockBits = chunkBits;
@@ -699,10 +820,45 @@ std::string DeflateRows(std::span<const uint8_t> rows, std::size_t pixelBytes)
             blockBits = joinedBits;
         }
     } while (at < size);
+    writer.makeRoom(6 * tokens.size() + 1024);
     PutBlock(writer, tokens, block, true);
-    out = writer.finish();
-    PutBigEndian(out, static_cast<uint32_t>(libdeflate_adler32(1, rows.data(), rows.size())));
-    return std::string(reinterpret_cast<const char*>(buffer.get()), static_cast<std::size_t>(out - buffer.get()));
+    writer.finish();
+    const uint32_t adler = rows.adler();
+    const std::array<uint8_t, 4> checksum{static_cast<uint8_t>(adler >> 24), static_cast<uint8_t>(adler >> 16),
+                                          static_cast<uint8_t>(adler >> 8), static_cast<uint8_t>(adler)};
+    writer.putBytes(checksum);
+    return writer.takeInto(out);
+}
+
+namespace {
+
+// Rows already in memory, given a row at a time.
+class RowsInMemory final : public FilteredRowSource {
+public:
+    RowsInMemory(std::span<const uint8_t> rows, std::size_t rowBytes) : rows_(rows), rowBytes_(rowBytes) {}
+    void nextRow(uint8_t* to) override
+    {
+        std::memcpy(to, rows_.data() + next_, rowBytes_);
+        next_ += rowBytes_;
+    }
+
+private:
+    std::span<const uint8_t> rows_;
+    std::size_t rowBytes_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+std::string DeflateRows(std::span<const uint8_t> rows, std::size_t pixelBytes)
+{
+    // How the bytes are cut into rows does not change the stream: here they
+    // are one row.
+    RowsInMemory source(rows, rows.size());
+    std::string compressed;
+    StringSink out(compressed);
+    DeflateRows(source, RowShape{rows.size(), 1, pixelBytes}, out);
+    return compressed;
 }
 
 }  // namespace gdi::png

@@ -14,15 +14,48 @@
 // blocks with Huffman codes made for each (or deflate's fixed codes where
 // those come out smaller), a new block wherever the picture changes enough
 // to pay for one. Any inflater reads it.
+//
+// The rows are asked for as the coding reaches them and the stream is
+// written out a block at a time: a picture of 16384 x 16384 pixels takes a
+// stretch of its rows and a block of tokens in memory, not its whole
+// filtered rows and stream. The stream is the same whatever the stretch.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
+namespace gdi {
+class ByteSink;
+}
+
 namespace gdi::png {
 
-// `rows`: the filtered rows, each pixel `pixelBytes` wide.
+// Filtered rows, made one at a time in order as the deflater reaches them.
+class FilteredRowSource {
+public:
+    virtual ~FilteredRowSource() = default;
+    // Writes the next row's bytes (RowShape::rowBytes of them) to `to`.
+    virtual void nextRow(uint8_t* to) = 0;
+};
+
+struct RowShape {
+    std::size_t rowBytes = 0;
+    std::size_t rows = 0;
+    std::size_t pixelBytes = 1;  // the distance of a run of pixels
+};
+
+// The bytes of rows the deflater keeps in hand after the place it codes.
+inline constexpr std::size_t kDefaultStretch = std::size_t{1} << 20;
+
+// Writes the zlib stream of the rows into `out`, a block at a time; false
+// when a write failed (nothing more is written then). `stretch`: the bytes
+// of rows asked for at a time, at least 524 (for tests: the stream must not
+// depend on it).
+bool DeflateRows(FilteredRowSource& rows, const RowShape& shape, ByteSink& out,
+                 std::size_t stretch = kDefaultStretch);
+
+// The stream of rows in memory, each pixel `pixelBytes` wide.
 std::string DeflateRows(std::span<const uint8_t> rows, std::size_t pixelBytes);
 
 }  // namespace gdi::png

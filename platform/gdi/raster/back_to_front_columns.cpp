@@ -162,8 +162,9 @@ void BackToFrontColumns::addThinLine(POINT from, POINT to)
     const POINT ends[] = {from, to};
     const Box bounds = PolygonBounds(ends);
     if (hidden(bounds.left, bounds.right, bounds.top, bounds.bottom)) return;
-    LayerRows rows(*this);
-    rowByRow_.thinLine(from, to, rows);
+    // Column by column: an upright line (most of a line chart of many rows)
+    // is one run, not a row at a time.
+    ThinLineColumns(from, to, [this](int x, int top, int bottom) { add(x, top, bottom); });
 }
 
 void BackToFrontColumns::addEllipse(const Box& box)

@@ -1,6 +1,7 @@
 #include "platform/gdi/raster/pixel_buffer.h"
 
 #include "platform/gdi/large_block.h"
+#include "platform/gdi/raster/large_fill.h"
 
 #include <algorithm>
 #include <atomic>
@@ -53,7 +54,11 @@ void PixelBuffer::fill(uint32_t pixel)
 void PixelBuffer::writePendingFill() const
 {
     pendingFill_ = false;
-    std::fill_n(origin_, wordsPerLine_ * static_cast<std::size_t>(height_), fillPixel_);
+    const std::size_t words = wordsPerLine_ * static_cast<std::size_t>(height_);
+    if (words >= raster::kLargeFillPixels)
+        raster::FillLargeBox(origin_, wordsPerLine_, static_cast<std::size_t>(height_), wordsPerLine_, fillPixel_);
+    else
+        std::fill_n(origin_, words, fillPixel_);
 }
 
 }  // namespace gdi

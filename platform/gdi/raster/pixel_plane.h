@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/gdi/raster/large_fill.h"
 #include "platform/gdi/raster/span_rasterizer.h"
 
 namespace gdi::raster {
@@ -54,6 +55,10 @@ public:
             return;
         default: {
             const auto width = static_cast<std::size_t>(box.right - box.left);
+            if (width * height >= kLargeFillPixels) {
+                FillLargeBox(first, width, height, stride, pixel);
+                return;
+            }
             for (std::size_t y = 0; y < height; ++y) FillWords(first + y * stride, width, pixel);
         }
         }

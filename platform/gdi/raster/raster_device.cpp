@@ -91,6 +91,7 @@ RasterDevice::RasterDevice(std::unique_ptr<Pixels> image)
 bool RasterDevice::bitmapSelected(std::shared_ptr<PixelBuffer> bitmap)
 {
     if (!takesBitmaps_ || !bitmap) return false;  // an image device keeps its image
+    paintHeld();
     ownedTarget_ = std::move(bitmap);
     target_ = ownedTarget_.get();
     visibleKnown_ = false;
@@ -126,6 +127,7 @@ void RasterDevice::strokeSegment(const PaintState& state, POINT from, POINT to, 
 void RasterDevice::lineTo(const PaintState& state, POINT from, POINT to)
 {
     if (!state.drawsOutline()) return;
+    if (held(HeldCall{.kind = HeldCall::Kind::Line, .state = state, .from = from, .to = to})) return;
     PixelSink sink(*target_, visibleArea(state), state.pen.lopnColor);
     strokeSegment(state, from, to, sink);
 }
@@ -134,6 +136,7 @@ void RasterDevice::rectangle(const PaintState& state, const RECT& box)
 {
     const raster::Box ordered = raster::OrderedBox(box.left, box.top, box.right, box.bottom);
     if (ordered.empty()) return;  // neither filled nor framed
+    if (held(HeldCall{.kind = HeldCall::Kind::Rectangle, .state = state, .box = box})) return;
     const bool fills = state.fills();
     const bool outlines = state.drawsOutline();
     const uint32_t brushPixel = PixelOf(state.brush.lbColor);
@@ -226,6 +229,7 @@ void RasterDevice::putStamp(const PaintState& state, int left, int top)
 
 void RasterDevice::ellipse(const PaintState& state, const RECT& box)
 {
+    if (held(HeldCall{.kind = HeldCall::Kind::Ellipse, .state = state, .box = box})) return;
     const raster::Box ordered = raster::OrderedBox(box.left, box.top, box.right, box.bottom);
     if (StampRepeatedShapes && state.thinPen()) {
         const int width = ordered.right - ordered.left, height = ordered.bottom - ordered.top;
@@ -250,6 +254,7 @@ void RasterDevice::ellipse(const PaintState& state, const RECT& box)
 
 void RasterDevice::polygon(const PaintState& state, std::span<const POINT> points)
 {
+    if (held(HeldCall{.kind = HeldCall::Kind::Polygon, .state = state}, points)) return;
     if (StampRepeatedShapes && state.thinPen() && !points.empty() && points.size() <= 16) {
         const POINT origin = points[0];
         POINT offsets[16];
@@ -295,6 +300,7 @@ void RasterDevice::polygon(const PaintState& state, std::span<const POINT> point
 void RasterDevice::polyline(const PaintState& state, std::span<const POINT> points)
 {
     if (!state.drawsOutline() || points.size() < 2) return;
+    if (held(HeldCall{.kind = HeldCall::Kind::Polyline, .state = state}, points)) return;
     PixelSink outline(*target_, visibleArea(state), state.pen.lopnColor);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         strokeSegment(state, points[i], points[i + 1], outline);
@@ -305,6 +311,7 @@ void RasterDevice::polyline(const PaintState& state, std::span<const POINT> poin
 
 DirectPixels RasterDevice::directPixels(const PaintState& state)
 {
+    paintHeld();
     // bits() first: it may copy an image shared with a copy, and it changes
     // the image's modification key, so the known fill is forgotten.
     const WritableRows rows = target_->rows();
@@ -348,6 +355,7 @@ std::optional<DirectPixels> DirectPixelsToCover(HDC dc, const raster::Box& cover
 bool RasterDevice::blit(const PaintState& state, POINT destination, const Pixels& source, int sourceX,
                         int sourceY, int width, int height)
 {
+    paintHeld();
     const raster::Box visible = Intersect(
         visibleArea(state), raster::Box{destination.x, destination.y, destination.x + width,
                                    destination.y + height});

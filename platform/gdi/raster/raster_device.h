@@ -3,13 +3,16 @@
 // layer owns) through the span rasterizer: exact pixels, no antialiasing.
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/gdi/device.h"
 #include "platform/gdi/raster/direct_pixels.h"
 #include "platform/gdi/raster/known_fill.h"
 #include "platform/gdi/raster/pixel_buffer.h"
+#include "platform/gdi/raster/row_coverage.h"
 #include "platform/gdi/raster/span_rasterizer.h"
 
 namespace gdi {
@@ -39,6 +42,16 @@ public:
     bool blit(const PaintState& state, POINT destination, const Pixels& source, int sourceX, int sourceY,
               int width, int height) override;
 
+    // From here on the drawing calls are held until paintHeldCalls() (or
+    // anything that reads or copies pixels here) paints them, last call
+    // first: each run of pixels a call sets only where no later call set
+    // it. The pixels come out as drawing the calls in order leaves them,
+    // but what later calls cover costs no stores (a pile of thousands of
+    // shapes, each one mostly over the one before).
+    void holdCalls() { holding_ = true; }
+    bool holdingCalls() const { return holding_; }
+    void paintHeldCalls();
+
     // The target's pixels and its area visible through the state's clip,
     // for DirectPixelsOf.
     DirectPixels directPixels(const PaintState& state);
@@ -49,6 +62,7 @@ public:
 private:
     class PixelSink;
     class RunRecorder;
+    class HeldRunSink;
     // The runs of the last shape worked out, at the origin.
     struct Stamp {
         struct Run {
@@ -81,6 +95,26 @@ private:
     // those the device knows already hold the pixel.
     void fillVisible(const PaintState& state, const raster::Box& box, uint32_t pixel);
     void strokeSegment(const PaintState& state, POINT from, POINT to, raster::SpanSink& sink);
+
+    // A drawing call held, with what it was drawn with.
+    struct HeldCall {
+        enum class Kind { Line, Rectangle, Ellipse, Polygon, Polyline } kind;
+        PaintState state;
+        RECT box{};          // a rectangle's or an ellipse's
+        POINT from{}, to{};  // a line's
+        std::size_t first = 0, count = 0;  // a polygon's or polyline's points in heldPoints_
+    };
+    // Whether the call is held (the device holds calls): it is then drawn later.
+    bool held(HeldCall call, std::span<const POINT> points = {});
+    // The runs of a held call, as drawing it sets them, into `runs`.
+    void heldRunsInto(const HeldCall& call, std::vector<Stamp::Run>& runs);
+    void paintHeld();
+
+    bool holding_ = false;
+    std::vector<HeldCall> heldCalls_;
+    std::vector<POINT> heldPoints_;
+    std::vector<Stamp::Run> heldRuns_;  // of the call being painted
+    raster::RowCoverage heldCover_;
 
     std::shared_ptr<Pixels> ownedTarget_;
     Pixels* target_ = nullptr;

@@ -171,53 +171,30 @@ void SpanRasterizer::fillPolygon(std::span<const Vertex> vertices, SpanSink& sin
 
 void SpanRasterizer::thinLine(POINT from, POINT to, SpanSink& sink)
 {
-    // Bresenham along the major axis; consecutive pixels on one row go out
-    // as one span. The end point itself is not drawn.
-    const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
-    const int stepX = to.x >= from.x ? 1 : -1, stepY = to.y >= from.y ? 1 : -1;
-    const int steps = std::max(dx, dy);
-    if (steps == 0) return;
-    if (dx == 0) {
+    // Consecutive pixels on one row go out as one span.
+    if (from.x == to.x) {
         // A vertical line (every grid line of a chart): one pixel a row, all
         // of one run, given to the sink in one call.
-        const int top = stepY > 0 ? from.y : to.y + 1, bottom = stepY > 0 ? to.y : from.y + 1;
+        if (from.y == to.y) return;
+        const int top = to.y > from.y ? from.y : to.y + 1, bottom = to.y > from.y ? to.y : from.y + 1;
         const int first = std::max(top, sink.firstRow), last = std::min(bottom - 1, sink.lastRow);
         if (first <= last) sink.rows(first, last + 1, from.x, from.x + 1);
         return;
     }
-
-    int x = from.x, y = from.y;
-    int runY = y, runMin = x, runMax = x;
+    int runY = from.y, runMin = from.x, runMax = from.x;
     auto flush = [&] {
         if (runY >= sink.firstRow && runY <= sink.lastRow) sink.span(runY, runMin, runMax + 1);
     };
-    auto add = [&](int px, int py) {
-        if (py == runY) {
-            runMin = std::min(runMin, px);
-            runMax = std::max(runMax, px);
+    WalkThinLine(from, to, [&](int x, int y) {
+        if (y == runY) {
+            runMin = std::min(runMin, x);
+            runMax = std::max(runMax, x);
             return;
         }
         flush();
-        runY = py;
-        runMin = runMax = px;
-    };
-
-    const bool alongX = dx >= dy;
-    const int major = alongX ? dx : dy, minor = alongX ? dy : dx;
-    int error = major / 2;
-    for (int i = 1; i < steps; ++i) {
-        error -= minor;
-        const bool stepMinor = error < 0;
-        if (stepMinor) error += major;
-        if (alongX) {
-            x += stepX;
-            if (stepMinor) y += stepY;
-        } else {
-            y += stepY;
-            if (stepMinor) x += stepX;
-        }
-        add(x, y);
-    }
+        runY = y;
+        runMin = runMax = x;
+    });
     flush();
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -93,6 +94,64 @@ public:
 private:
     bool movable_ = true;
 };
+
+// The pixels of a one-pixel line from `from` up to but not including `to`,
+// in order from `from`: Bresenham along the major axis, pixel(x, y) for
+// each. Every drawing of such a line takes its pixels from here, whether
+// as runs of rows or runs of columns, so no two can disagree.
+template <class Pixel>
+void WalkThinLine(POINT from, POINT to, Pixel&& pixel)
+{
+    const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
+    const int stepX = to.x >= from.x ? 1 : -1, stepY = to.y >= from.y ? 1 : -1;
+    const int steps = std::max(dx, dy);
+    if (steps == 0) return;
+    int x = from.x, y = from.y;
+    pixel(x, y);
+    const bool alongX = dx >= dy;
+    const int major = alongX ? dx : dy, minor = alongX ? dy : dx;
+    int error = major / 2;
+    for (int i = 1; i < steps; ++i) {
+        error -= minor;
+        const bool stepMinor = error < 0;
+        if (stepMinor) error += major;
+        if (alongX) {
+            x += stepX;
+            if (stepMinor) y += stepY;
+        } else {
+            y += stepY;
+            if (stepMinor) x += stepX;
+        }
+        pixel(x, y);
+    }
+}
+
+// The pixels WalkThinLine gives, as runs of rows [top, bottom) of one pixel
+// column x each: run(x, top, bottom) once for each column the line crosses
+// (its x only ever steps one way, and its y too).
+template <class Run>
+void ThinLineColumns(POINT from, POINT to, Run&& run)
+{
+    if (from.x == to.x) {
+        // Upright: one run, without a step per row.
+        if (from.y < to.y) run(int{from.x}, int{from.y}, int{to.y});
+        else if (from.y > to.y) run(int{from.x}, to.y + 1, from.y + 1);
+        return;
+    }
+    int runX = from.x, first = from.y, last = from.y;
+    bool started = false;
+    WalkThinLine(from, to, [&](int x, int y) {
+        if (started && x == runX) {
+            last = y;
+            return;
+        }
+        if (started) run(runX, std::min(first, last), std::max(first, last) + 1);
+        started = true;
+        runX = x;
+        first = last = y;
+    });
+    if (started) run(runX, std::min(first, last), std::max(first, last) + 1);
+}
 
 class SpanRasterizer {
 public:
