@@ -84,14 +84,14 @@ DataFileReader::~DataFileReader()
     }
 }
 
-// The fresh bytes read, cut at a Ctrl+Z, which ends the input.
-ssize_t DataFileReader::EndAtControlZ(char* fresh, ssize_t count)
+// The fresh bytes read, cut at the Ctrl+Z found among them, which ends the
+// input.
+ssize_t DataFileReader::EndAtControlZ(ssize_t count, std::size_t controlZAt)
 {
-    if (auto* stop = static_cast<char*>(std::memchr(fresh, kEndOfFile, static_cast<size_t>(count)))) {
-        endOfInput_ = true;
-        return stop - fresh;
-    }
-    return count;
+    if (controlZAt == SparseFileText::kNoMark)
+        return count;
+    endOfInput_ = true;
+    return static_cast<ssize_t>(controlZAt);
 }
 
 // Reads the next bytes of the text into `into`, the input ending at a
@@ -102,7 +102,8 @@ ssize_t DataFileReader::ReadFresh(char* into, size_t capacity, int parts)
 {
     if (StopAsked())
         return -1;
-    const ssize_t count = text_->Read(into, capacity, parts);
+    std::size_t controlZAt = SparseFileText::kNoMark;
+    const ssize_t count = text_->Read(into, capacity, parts, kEndOfFile, controlZAt);
     if (count < 0) {
         Fail(LastSystemError());
         return -1;
@@ -111,7 +112,7 @@ ssize_t DataFileReader::ReadFresh(char* into, size_t capacity, int parts)
         endOfInput_ = true;
         return 0;
     }
-    return EndAtControlZ(into, count);
+    return EndAtControlZ(count, controlZAt);
 }
 
 bool DataFileReader::Refill()

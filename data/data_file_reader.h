@@ -54,7 +54,7 @@ public:
 private:
     bool Refill();
     ssize_t ReadFresh(char* into, size_t capacity, int parts = 1);
-    ssize_t EndAtControlZ(char* fresh, ssize_t count);
+    ssize_t EndAtControlZ(ssize_t count, std::size_t controlZAt);
     void Fail(std::error_code error);
     bool StopAsked();
     bool SkipByteOrderMark();

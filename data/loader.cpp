@@ -120,12 +120,16 @@ int16_t ParseDataFile(const std::string& fileName, PlotLayout& plot, std::span<D
                       DataFileAccess* access)
 {
     DataFileReader reader(fileName, access ? access->file : std::nullopt);
-    if (!Noted(reader, access))
-        return -1;
-
     std::span<DataColumn> document = table.first(static_cast<size_t>(plot.columnCount));
+    // The blocks may come uncleared: what no row set (dropped rows, a file
+    // cut short or gone) reads as 0.
+    if (!Noted(reader, access)) {
+        ClearColumnRows(document, 0, plot.rowCount);
+        return -1;
+    }
     const int storedRows = LoaderThreadCount() > 1 ? ParseRowsInSlices(reader, document, plot.rowCount)
                                                    : ParseRowsLineByLine(reader, document, plot.rowCount);
+    ClearColumnRows(document, storedRows, plot.rowCount);
     if (!Noted(reader, access))
         return -1;
     // Rows dropped by a ";" are not rows: no line set their values.
@@ -145,7 +149,8 @@ LoadResult LoadDataFile(const std::string& fileName, PlotLayout& plot, std::span
         *failure = access.error;
     if (counted < 0)
         return LoadOpenFailed;
-    if (AllocateColumns(plot, table) < 0)
+    // Every row the parse pass keeps is written whole; it clears the rest.
+    if (AllocateColumns(plot, table, ColumnFill::Overwrite) < 0)
         return LoadNoMemory;
     if (LockColumns(plot, table) == LoadLockFailed)
         return LoadLockFailed;

@@ -123,12 +123,18 @@ SliceRows ParseSlice(std::string_view text, std::size_t columnCount, int lineLim
     return rows;
 }
 
-// A slice parsed before the row it starts at is known: its values row by
-// row, copied into the columns afterwards.
-struct ParkedSlice {
-    SliceRows rows;
-    std::vector<float> values;
-};
+// The lines with tokens of a slice, as ParseSlice counts them, up to lineLimit.
+int LinesWithTokens(std::string_view text, int lineLimit)
+{
+    int lines = 0;
+    LinePieces pieces(text);
+    for (std::string_view piece; lines < lineLimit && pieces.Next(piece);) {
+        LineTokens tokens(piece);
+        std::string_view first;
+        lines += tokens.Next(first) ? 1 : 0;
+    }
+    return lines;
+}
 
 SliceRows ParseIntoColumns(std::string_view text, std::span<DataColumn> document, int firstRow, int lineLimit)
 {
@@ -136,26 +142,13 @@ SliceRows ParseIntoColumns(std::string_view text, std::span<DataColumn> document
                       [&](int row, std::size_t c, float value) { document[c].values[firstRow + row] = value; });
 }
 
-ParkedSlice ParseParked(std::string_view text, std::size_t columnCount, int lineLimit)
+// Moves `count` rows of every column from row `from` down to row `to`.
+void MoveRowsDown(std::span<DataColumn> document, int from, int to, int count)
 {
-    ParkedSlice parked;
-    parked.rows = ParseSlice(text, columnCount, lineLimit, [&](int row, std::size_t c, float value) {
-        const std::size_t at = static_cast<std::size_t>(row) * columnCount + c;
-        if (at >= parked.values.size())
-            parked.values.resize(at + columnCount);
-        parked.values[at] = value;
-    });
-    return parked;
-}
-
-void CopyParked(const ParkedSlice& parked, std::span<DataColumn> document, int firstRow)
-{
-    const std::size_t columnCount = document.size();
-    for (int row = 0; row < parked.rows.stored; ++row) {
-        const float* values = parked.values.data() + static_cast<std::size_t>(row) * columnCount;
-        for (std::size_t c = 0; c < columnCount; ++c)
-            document[c].values[firstRow + row] = values[c];
-    }
+    if (from == to || count <= 0)
+        return;
+    for (DataColumn& column : document)
+        std::memmove(column.values + to, column.values + from, static_cast<std::size_t>(count) * sizeof(float));
 }
 
 }  // namespace
@@ -196,6 +189,10 @@ CountedRows CountRowsInSlices(DataFileReader& reader, int rowLimit)
     return total;
 }
 
+// Each slice of a chunk is parsed straight into the columns, from the row
+// it would start at were no row before it dropped by a ";" (its lines with
+// tokens are counted first); a slice that starts lower after all is moved
+// down to where the rows before it end.
 int ParseRowsInSlices(DataFileReader& reader, std::span<DataColumn> document, int countedRows)
 {
     int lines = 0;
@@ -205,33 +202,29 @@ int ParseRowsInSlices(DataFileReader& reader, std::span<DataColumn> document, in
     while (lines < countedRows && chunks.Next(chunk)) {
         const std::vector<std::string_view> slices = Slices(chunk, SliceCount(chunk));
         const int limit = countedRows - lines;
-        // The first slice starts where the rows so far end: straight into
-        // the columns. The others wait for the rows before them.
-        SliceRows first;
-        std::vector<ParkedSlice> parked(slices.size());
-        RunInParallel(slices.size(), [&](std::size_t k) {
-            if (k == 0)
-                first = ParseIntoColumns(slices[0], document, stored, limit);
-            else
-                parked[k] = ParseParked(slices[k], document.size(), limit);
-        });
-        lines += first.lines;
-        stored += first.stored;
-        // Where each parked slice's rows start; copied all at once after.
-        std::vector<int> starts(slices.size(), -1);
-        for (std::size_t k = 1; k < slices.size() && lines < countedRows; ++k) {
-            SliceRows rows = parked[k].rows;
-            if (rows.lines > countedRows - lines)  // only its lines up to the limit
-                rows = ParseIntoColumns(slices[k], document, stored, countedRows - lines);
-            else
-                starts[k] = stored;
-            lines += rows.lines;
-            stored += rows.stored;
+        std::vector<int> linesIn(slices.size());
+        RunInParallel(slices.size(), [&](std::size_t k) { linesIn[k] = LinesWithTokens(slices[k], limit); });
+        // Where each slice's lines start among the chunk's, and how many of
+        // them are within the limit.
+        std::vector<int> firstLine(slices.size());
+        std::vector<int> lineLimit(slices.size());
+        int before = 0;
+        for (std::size_t k = 0; k < slices.size(); ++k) {
+            firstLine[k] = before;
+            lineLimit[k] = limit - before;
+            before = std::min(before + linesIn[k], limit);
         }
+        const int chunkFirstRow = stored;
+        std::vector<SliceRows> rows(slices.size());
         RunInParallel(slices.size(), [&](std::size_t k) {
-            if (starts[k] >= 0)
-                CopyParked(parked[k], document, starts[k]);
+            if (lineLimit[k] > 0)
+                rows[k] = ParseIntoColumns(slices[k], document, chunkFirstRow + firstLine[k], lineLimit[k]);
         });
+        for (std::size_t k = 0; k < slices.size(); ++k) {
+            MoveRowsDown(document, chunkFirstRow + firstLine[k], stored, rows[k].stored);
+            lines += rows[k].lines;
+            stored += rows[k].stored;
+        }
     }
     return stored;
 }

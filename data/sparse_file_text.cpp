@@ -91,8 +91,9 @@ std::vector<SparseFileText::Span> SparseFileText::Plan(std::size_t capacity)
 }
 
 // Fills the spans: NULs at once, the data read in parts of at least a
-// megabyte, up to `parts` of them side by side.
-void SparseFileText::ReadSpans(char* into, std::vector<Span>& spans, int parts)
+// megabyte, up to `parts` of them side by side, each part looking for the
+// mark in what it read.
+void SparseFileText::ReadSpans(char* into, std::vector<Span>& spans, int parts, char mark)
 {
     std::size_t dataBytes = 0;
     for (const Span& span : spans)
@@ -115,8 +116,7 @@ void SparseFileText::ReadSpans(char* into, std::vector<Span>& spans, int parts)
     // Side by side, each part is read whole (or to the file's end). One
     // after the other, a read that brings fewer bytes than asked ends this
     // Read, as a read() would: a slow file is then asked again soon.
-    auto readSpan = [&](std::size_t k, bool wholly) {
-        Span& span = work[k];
+    auto readWhole = [&](Span& span, bool wholly) {
         while (span.from >= 0 && span.got < span.size) {
             const std::size_t wanted = span.size - span.got;
             const ssize_t count = ::pread(fd_, into + span.at + span.got, wanted, span.from + static_cast<off_t>(span.got));
@@ -132,6 +132,13 @@ void SparseFileText::ReadSpans(char* into, std::vector<Span>& spans, int parts)
         }
         return true;
     };
+    auto readSpan = [&](std::size_t k, bool wholly) {
+        Span& span = work[k];
+        const bool whole = readWhole(span, wholly);
+        if (const void* found = std::memchr(into + span.at, mark, span.got))
+            span.markAt = static_cast<std::size_t>(static_cast<const char*>(found) - into);
+        return whole;
+    };
     if (parts > 1) {
         RunInParallel(work.size(), [&](std::size_t k) { readSpan(k, true); });
     } else {
@@ -142,8 +149,9 @@ void SparseFileText::ReadSpans(char* into, std::vector<Span>& spans, int parts)
     spans = std::move(work);
 }
 
-ssize_t SparseFileText::Read(char* into, std::size_t capacity, int parts)
+ssize_t SparseFileText::Read(char* into, std::size_t capacity, int parts, char mark, std::size_t& markAt)
 {
+    markAt = kNoMark;
     if (error_ != 0) {
         errno = error_;
         return -1;
@@ -153,7 +161,7 @@ ssize_t SparseFileText::Read(char* into, std::size_t capacity, int parts)
         errno = error_;
         return -1;
     }
-    ReadSpans(into, spans, parts);
+    ReadSpans(into, spans, parts, mark);
     // The text runs up to the first span cut short: there the file ended
     // (it was cut meanwhile, or its size was not known) or a read came
     // short, and the next Read starts where that span's bytes end.
@@ -165,6 +173,8 @@ ssize_t SparseFileText::Read(char* into, std::size_t capacity, int parts)
             return -1;
         }
         total = span.at + span.got;
+        if (markAt == kNoMark)
+            markAt = span.markAt;
         if (span.got < span.size) {
             position_ = span.from + static_cast<off_t>(span.got);
             dataEnd_ = position_;

@@ -39,8 +39,11 @@ public:
     // end, -1 (errno set) when a read failed. The data may be read in up to
     // `parts` parts side by side, each of at least a megabyte: then all
     // `capacity` bytes come unless the file ends first. Read one after the
-    // other, fewer may come, as from read().
-    ssize_t Read(char* into, std::size_t capacity, int parts);
+    // other, fewer may come, as from read(). `markAt` is set to where the
+    // first `mark` byte among the bytes read lies, or to kNoMark: each part
+    // looks for it while its bytes are at hand.
+    static constexpr std::size_t kNoMark = static_cast<std::size_t>(-1);
+    ssize_t Read(char* into, std::size_t capacity, int parts, char mark, std::size_t& markAt);
 
 private:
     // A part of what one Read hands out: `size` bytes at `at`, read from
@@ -51,11 +54,12 @@ private:
         std::size_t size;
         std::size_t got = 0;
         int error = 0;
+        std::size_t markAt = kNoMark;  // in `into`
     };
 
     bool FindNextRange();
     std::vector<Span> Plan(std::size_t capacity);
-    void ReadSpans(char* into, std::vector<Span>& spans, int parts);
+    void ReadSpans(char* into, std::vector<Span>& spans, int parts, char mark);
 
     int fd_;
     std::uint64_t pieceLimit_;

@@ -19,14 +19,15 @@ std::span<DataColumn> DocumentColumns(const PlotLayout& plot, std::span<DataColu
 
 }  // namespace
 
-int16_t AllocateColumns(PlotLayout& plot, std::span<DataColumn> table)
+int16_t AllocateColumns(PlotLayout& plot, std::span<DataColumn> table, ColumnFill fill)
 {
     std::span<DataColumn> document = DocumentColumns(plot, table);
     for (size_t i = 0; i < document.size(); ++i) {
         DataColumn& column = document[i];
         if (column.memHandle != 0)
             GlobalFree(column.memHandle);
-        column.memHandle = GlobalAlloc(GMEM_MOVEABLE, BlockBytes(column, plot.rowCount));
+        const DWORD bytes = BlockBytes(column, plot.rowCount);
+        column.memHandle = fill == ColumnFill::Zero ? GlobalAlloc(GMEM_MOVEABLE, bytes) : GlobalAllocForOverwrite(bytes);
         if (column.memHandle == 0) {
             for (size_t j = i; j-- > 0;) {
                 GlobalFree(document[j].memHandle);
@@ -36,6 +37,15 @@ int16_t AllocateColumns(PlotLayout& plot, std::span<DataColumn> table)
         }
     }
     return 0;
+}
+
+void ClearColumnRows(std::span<DataColumn> document, int firstRow, int endRow)
+{
+    if (firstRow >= endRow)
+        return;
+    for (DataColumn& column : document)
+        if (column.values)
+            std::fill(column.values + firstRow, column.values + endRow, 0.0f);
 }
 
 int16_t LockColumns(PlotLayout& plot, std::span<DataColumn> table)

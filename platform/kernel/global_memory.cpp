@@ -33,18 +33,24 @@ bool HookFires(int& callsUntilFailure)
 
 Block* Find(HGLOBAL handle) { return blocks.find(Handle<GlobalBlockKind>(handle)); }
 
-}  // namespace
-
-HGLOBAL GlobalAlloc(UINT /*flags*/, DWORD bytes)
+// A new block of `bytes`, zero-filled or as the allocator leaves it.
+HGLOBAL NewBlock(DWORD bytes, bool zeroFilled)
 {
     if (HookFires(allocsUntilFailure))
         return 0;
+    const std::size_t size = bytes == 0 ? 1 : bytes;
     // calloc gives the zero fill, and large blocks come as fresh zero pages.
-    std::unique_ptr<void, FreeDeleter> memory{std::calloc(bytes == 0 ? 1 : bytes, 1)};
+    std::unique_ptr<void, FreeDeleter> memory{zeroFilled ? std::calloc(size, 1) : std::malloc(size)};
     if (!memory)
         return 0;
     return blocks.add(Block{std::move(memory), 0}).value;
 }
+
+}  // namespace
+
+HGLOBAL GlobalAlloc(UINT /*flags*/, DWORD bytes) { return NewBlock(bytes, true); }
+
+HGLOBAL GlobalAllocForOverwrite(DWORD bytes) { return NewBlock(bytes, false); }
 
 void* GlobalLock(HGLOBAL handle)
 {

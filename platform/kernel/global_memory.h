@@ -12,6 +12,9 @@ constexpr UINT GMEM_MOVEABLE = 0x0002;
 
 // Returns the new block's handle, or 0 when the memory is not available.
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
+// The same, but the block's bytes are left as they come (not zero-filled):
+// for a block its owner writes whole before anything reads it.
+HGLOBAL GlobalAllocForOverwrite(DWORD bytes);
 // Returns the block's address and adds one lock, or nullptr for a bad handle.
 void* GlobalLock(HGLOBAL block);
 // Releases one lock; returns true while the block stays locked.
