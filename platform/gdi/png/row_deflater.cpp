@@ -74,12 +74,34 @@ constexpr std::size_t kWindow = 32768;
 
 // The code of a distance 1..32768: below 5 a symbol each; above, two
 // symbols for each power of two, told apart by the bit below the top one.
-Coded DistanceSymbol(std::size_t distance)
+uint16_t ComputeDistanceSymbol(std::size_t distance)
 {
     const auto below = static_cast<uint32_t>(distance - 1);
-    if (below < 4) return {static_cast<uint16_t>(below), 0, 0};
+    if (below < 4) return static_cast<uint16_t>(below);
     const auto top = static_cast<uint32_t>(std::bit_width(below) - 1);
-    const auto symbol = static_cast<uint16_t>(2 * top + ((below >> (top - 1)) & 1));
+    return static_cast<uint16_t>(2 * top + ((below >> (top - 1)) & 1));
+}
+
+// Looked up, as every token and every weighed repeat needs one: distances
+// up to 256 one by one, the longer ones (whose symbols span 128 or more)
+// by 128s.
+struct DistanceSymbols {
+    std::array<uint8_t, 256> near{};
+    std::array<uint8_t, 256> far{};
+
+    DistanceSymbols()
+    {
+        for (std::size_t d = 1; d <= 256; ++d) near[d - 1] = static_cast<uint8_t>(ComputeDistanceSymbol(d));
+        for (std::size_t i = 2; i < 256; ++i) far[i] = static_cast<uint8_t>(ComputeDistanceSymbol(i * 128 + 1));
+    }
+};
+
+const DistanceSymbols kDistanceSymbolTable;
+
+inline Coded DistanceSymbol(std::size_t distance)
+{
+    const uint16_t symbol =
+        distance <= 256 ? kDistanceSymbolTable.near[distance - 1] : kDistanceSymbolTable.far[(distance - 1) >> 7];
     return {symbol, kDistanceExtra[symbol], static_cast<uint16_t>(distance - kDistanceBase[symbol])};
 }
 
@@ -98,40 +120,54 @@ struct Distances {
     }
 };
 
-// Where each four bytes were last seen at the start of a token, one place
-// for each hash: what repeats further back than a run reaches (the pattern
-// of a grid line along its row, the same marks and labels again) is found
-// with one look-up. Only the bytes where a token starts are looked up and
-// kept, so the long runs of a chart cost nothing here.
-class LastSeen {
+// Where each four bytes were seen before, most recent first: one head per
+// hash, and for each place of the window the place before it with the same
+// hash. Only the places the finder looks at are kept (token starts, the
+// bytes of short repeats), so the long runs of a chart cost nothing here.
+class Chains {
 public:
-    LastSeen() : places_(kPlaces, 0) {}
+    // `earlier_` needs no clearing: a slot is read only for a place kept in
+    // it, and one overwritten since leads to places that the window check
+    // or the bytes' comparison turn away.
+    Chains() : heads_(kHeads, 0), earlier_(std::make_unique_for_overwrite<uint32_t[]>(kWindowSlots)) {}
 
-    // The place before `at` where its four bytes were last kept (0 when
-    // none was), keeping `at` in its stead.
-    std::size_t exchange(const uint8_t* here, std::size_t at)
+    // Keeps `at`, whose bytes are at `here` (four must be there); returns the place before with
+    // the same hash, kNowhere when none.
+    std::size_t insert(const uint8_t* here, std::size_t at)
     {
-        uint32_t word;
-        std::memcpy(&word, here, sizeof word);
-        uint32_t& place = places_[(word * 0x9E3779B1u) >> (32 - kHashBits)];
-        const std::size_t seen = place;
-        place = static_cast<uint32_t>(at + 1);
+        if (at + 1 <= kept_) return before(at);  // kept already
+        kept_ = at + 1;
+        uint32_t& head = heads_[Hash(here)];
+        const std::size_t seen = head;
+        earlier_[at & kSlotMask] = static_cast<uint32_t>(seen);
+        head = static_cast<uint32_t>(at + 1);
         return seen == 0 ? kNowhere : seen - 1;
+    }
+
+    // The place kept before `place` with the same hash, kNowhere when none.
+    std::size_t before(std::size_t place) const
+    {
+        const std::size_t seen = earlier_[place & kSlotMask];
+        return seen == 0 || seen - 1 >= place ? kNowhere : seen - 1;
     }
 
     static constexpr std::size_t kNowhere = ~std::size_t{0};
 
 private:
+    static uint32_t Hash(const uint8_t* bytes)
+    {
+        uint32_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return (word * 0x9E3779B1u) >> (32 - kHashBits);
+    }
     static constexpr unsigned kHashBits = 15;
-    static constexpr std::size_t kPlaces = std::size_t{1} << kHashBits;
-    std::vector<uint32_t> places_;  // place + 1; 0 none
+    static constexpr std::size_t kHeads = std::size_t{1} << kHashBits;
+    static constexpr std::size_t kWindowSlots = 32768;
+    static constexpr std::size_t kSlotMask = kWindowSlots - 1;
+    std::vector<uint32_t> heads_;                // place + 1; 0 none
+    std::unique_ptr<uint32_t[]> earlier_;        // place + 1; 0 none
+    std::size_t kept_ = 0;           // the last place kept + 1
 };
-
-// A repeat from further back than a run is taken where it says at least
-// this many bytes, and for one length code at most, so that what is a run
-// after it is said as a run again (a run of zeros is cheapest where the
-// distance is 1).
-constexpr std::size_t kShortestFarRepeat = 32;
 
 // A literal byte (below 256), or a repeat: kRepeat | length << 16 | distance - 1.
 constexpr uint32_t kRepeat = 0x80000000u;
@@ -209,13 +245,54 @@ struct InHand {
     const uint8_t* operator()(std::size_t at) const { return origin + (at - first); }
 };
 
+// What each symbol is likely to cost in the block being made, in bits, by
+// how often it came so far (a symbol not yet seen as if it were rarer than
+// any that was): the same repeat pays in one part of a picture and not in
+// another (literals of a grid line's texture cost two or three bits, those
+// of a plot's edges six or more).
+struct SymbolCosts {
+    std::array<float, kLiteralLengthSymbols> literalLength{};
+    std::array<float, kDistanceSymbols> distance{};
+
+    SymbolCosts()
+    {
+        literalLength.fill(4);
+        for (std::size_t s = 257; s < kLiteralLengthSymbols; ++s) literalLength[s] = 6;
+        distance.fill(6);
+        distance[0] = 1;
+    }
+
+    void learn(const Frequencies& counted)
+    {
+        Learn(counted.literalLength, literalLength);
+        Learn(counted.distance, distance);
+    }
+
+private:
+    template <std::size_t N>
+    static void Learn(const std::array<uint32_t, N>& frequencies, std::array<float, N>& costs)
+    {
+        uint64_t total = 0;
+        for (const uint32_t f : frequencies) total += f;
+        if (total < 64) return;  // too few to tell
+        const float all = std::log2(static_cast<float>(total));
+        for (std::size_t s = 0; s < N; ++s)
+            costs[s] = std::clamp(frequencies[s] ? all - std::log2(static_cast<float>(frequencies[s])) : all + 2.0f,
+                                  1.0f, static_cast<float>(kLongestCode));
+    }
+};
+
 // Finds the repeat to take at each place: the longest run of the byte or
 // pixel before, or a repeat from further back that costs fewer bits than
 // the runs and literals it stands for, of the distance taken last (a
-// pattern goes on) or of where the four bytes there were last seen.
+// pattern goes on) or of the longest of the places where the same four
+// bytes were seen.
 class RepeatFinder {
 public:
     explicit RepeatFinder(std::size_t pixelBytes) : runs_(pixelBytes) {}
+
+    // The costs for what follows, from the block's symbols so far.
+    void learn(const Frequencies& counted) { costs_.learn(counted); }
 
     // Length 0 when no repeat of kMinMatch is there.
     // At least kMaxMatch + 4 bytes from `at` on must be in hand, or all
@@ -223,63 +300,119 @@ public:
     // as far as the bytes after them say (the caller's to find out).
     Repeat at(const InHand& data, std::size_t at)
     {
+        // Looked at ahead: the byte before went as a literal. A look ahead
+        // made with fewer bytes in hand is made again (a run may now reach
+        // further).
+        const bool lookedAhead = peekedAt_ == at;
+        const Repeat best = lookedAhead && peekedEnd_ == data.end ? peeked_
+                                                                  : Find(data, at, afterRepeat_ && !lookedAhead);
+        peekedAt_ = kNotPeeked;
+        afterRepeat_ = best.length >= kMinMatch;
+        if (afterRepeat_ && !IsRun(best.distance)) previousFar_ = best.distance;
+        return best;
+    }
+
+    // What at() gives at `at` when a literal goes before it.
+    const Repeat& peek(const InHand& data, std::size_t at)
+    {
+        if (peekedAt_ != at || peekedEnd_ != data.end) {
+            peeked_ = Find(data, at, false);
+            peekedAt_ = at;
+            peekedEnd_ = data.end;
+        }
+        return peeked_;
+    }
+
+    // Keeps the places inside a repeat just taken from `at`, all of a
+    // short one's (in texture the next pattern may start anywhere).
+    // `total`: the bytes of all the rows.
+    void passed(const InHand& data, std::size_t at, std::size_t length, std::size_t total)
+    {
+        if (length > kKeptInside || total < 4) return;
+        const std::size_t end = std::min(at + length, total - 3);
+        for (std::size_t place = at + 1; place < end; ++place) chains_.insert(data(place), place);
+    }
+
+private:
+    // Where a run has just ended (the start of a pattern again: a grid
+    // line, the same marks) a far repeat must say this many bytes, and a
+    // few places are tried; within texture (literals, short runs) a
+    // shorter one pays, found among more places. The search ends at the
+    // first repeat of kLongEnough bytes in texture.
+    static constexpr std::size_t kShortestAfterRun = 32;
+    static constexpr std::size_t kShortestInTexture = 6;
+    static constexpr std::size_t kPlacesAfterRun = 4;
+    static constexpr std::size_t kPlacesInTexture = 32;
+    static constexpr std::size_t kLongEnough = 16;
+    static constexpr std::size_t kKeptInside = 16;
+    static constexpr std::size_t kNotPeeked = ~std::size_t{0};
+
+    bool IsRun(std::size_t distance) const { return distance == 1 || distance == runs_.distance[runs_.count - 1]; }
+
+    Repeat Find(const InHand& data, std::size_t at, bool afterRun)
+    {
         const uint8_t* here = data(at);
         const std::size_t left = data.end - at;
+        Repeat best = LongestRun(here, at, left);
+        if (best.length >= kMaxMatch || left < 4) return best;
+        // A run that starts within a run's stretch is taken as it is.
+        if (!afterRun && best.length >= kMinMatch) {
+            chains_.insert(here, at);
+            return best;
+        }
+        const std::size_t limit = std::min(left, kMaxMatch);
+        const std::size_t longEnough = afterRun ? kMaxMatch : kLongEnough;
+        Repeat far{std::max(best.length, (afterRun ? kShortestAfterRun : kShortestInTexture) - 1), 0};
+        const auto tryFar = [&](std::size_t distance) {
+            if (distance == 0 || distance > at || distance > kWindow) return;
+            const uint8_t* from = here - distance;
+            // One byte turns most places away: the one that would make it longer.
+            if (far.length < limit && from[far.length] != here[far.length]) return;
+            const std::size_t length = RepeatLength(here, from, limit);
+            if (length > far.length) far = {length, distance};
+        };
+        tryFar(previousFar_);
+        std::size_t place = chains_.insert(here, at);
+        for (std::size_t tries = afterRun ? kPlacesAfterRun : kPlacesInTexture;
+             tries > 0 && place != Chains::kNowhere && at - place <= kWindow && far.length < longEnough; --tries) {
+            tryFar(at - place);
+            place = chains_.before(place);
+        }
+        if (far.distance != 0 && RunsCostMore(data, at, far.length, RepeatBits(far.length, far.distance))) best = far;
+        return best;
+    }
+
+    // `here`: the bytes at `at`.
+    Repeat LongestRun(const uint8_t* here, std::size_t at, std::size_t left) const
+    {
         Repeat best;
         for (std::size_t k = 0; k < runs_.count && at >= runs_.distance[k]; ++k) {
             const std::size_t length = RepeatLength(here, here - runs_.distance[k], left);
             if (length > best.length) best = {length, runs_.distance[k]};
         }
-        // Further back is looked only where a repeat has just ended: the
-        // start of a pattern again. Within a stretch of literals (texture,
-        // the edges of a slanted line) it seldom pays for its time.
-        const bool afterRepeat = afterRepeat_;
-        afterRepeat_ = best.length >= kMinMatch;
-        if (best.length >= kMaxMatch || left < 4 || !afterRepeat) return best;
-        const Repeat run = best;
-        const auto tryFar = [&](std::size_t distance) {
-            if (distance == 0 || distance > at || distance > kWindow) return;
-            const std::size_t length = RepeatLength(here, here - distance, std::min(left, kMaxMatch));
-            if (length >= kShortestFarRepeat && length > best.length &&
-                RunsCostMore(data, at, length, FarBits(length, distance)))
-                best = {length, distance};
-        };
-        tryFar(previousFar_);
-        const std::size_t seen = lastSeen_.exchange(here, at);
-        if (seen != LastSeen::kNowhere) tryFar(at - seen);
-        if (best.distance != run.distance) previousFar_ = best.distance;
-        afterRepeat_ = best.length >= kMinMatch;
         return best;
     }
 
-private:
-    // Rough costs in bits, as a chart's blocks code them (measured on the
-    // chart kinds): a literal, a run's length and distance codes, a far
-    // repeat's codes (its extra bits come on top).
-    static constexpr unsigned kLiteralBits = 4;
-    static constexpr unsigned kRunBits = 6;
-    static constexpr unsigned kFarCodeBits = 12;
-
-    static unsigned FarBits(std::size_t length, std::size_t distance)
+    float RepeatBits(std::size_t length, std::size_t distance) const
     {
-        return kFarCodeBits + LengthSymbols()[length].extraCount + DistanceSymbol(distance).extraCount;
+        const Coded& l = LengthSymbols()[length];
+        const Coded d = DistanceSymbol(distance);
+        return costs_.literalLength[l.symbol] + l.extraCount + costs_.distance[d.symbol] + d.extraCount;
     }
 
     // Whether [at, at + length) costs more than `bits` said by runs and
     // literals alone; it stops counting there.
-    bool RunsCostMore(const InHand& data, std::size_t at, std::size_t length, unsigned bits) const
+    bool RunsCostMore(const InHand& data, std::size_t at, std::size_t length, float bits) const
     {
-        unsigned counted = 0;
+        float counted = 0;
         for (const std::size_t end = at + length; at < end;) {
             if (counted > bits) return true;
-            std::size_t longest = 0;
-            for (std::size_t k = 0; k < runs_.count && at >= runs_.distance[k]; ++k)
-                longest = std::max(longest, RepeatLength(data(at), data(at) - runs_.distance[k], end - at));
-            if (longest >= kMinMatch) {
-                counted += kRunBits;
-                at += longest;
+            const Repeat run = LongestRun(data(at), at, end - at);
+            if (run.length >= kMinMatch) {
+                counted += RepeatBits(std::min(run.length, kMaxMatch), run.distance);
+                at += std::min(run.length, kMaxMatch);
             } else {
-                counted += kLiteralBits;
+                counted += costs_.literalLength[*data(at)];
                 ++at;
             }
         }
@@ -287,10 +420,19 @@ private:
     }
 
     Distances runs_;
-    LastSeen lastSeen_;
+    Chains chains_;
+    SymbolCosts costs_;
     std::size_t previousFar_ = 0;
     bool afterRepeat_ = true;
+    std::size_t peekedAt_ = kNotPeeked;
+    std::size_t peekedEnd_ = 0;
+    Repeat peeked_;
 };
+
+// A repeat shorter than this gives way to one longer by two or more that
+// starts at the next byte, as the byte becomes a literal.
+constexpr std::size_t kLazyBelow = 32;
+constexpr std::size_t kLazyGain = 2;
 
 // The filtered rows in hand: asked for as the coding reaches them, and let
 // go once no repeat can reach back to them, so that a picture of any height
@@ -362,12 +504,18 @@ std::size_t Tokenize(RowsInHand& rows, std::size_t at, RepeatFinder& repeats, st
     while (at < end && tokens.size() < enough) {
         const InHand* data = &rows.from(at);
         Repeat repeat = repeats.at(*data, at);
+        // A short repeat gives way to a longer one from the next byte.
+        if (repeat.length >= kMinMatch && repeat.length < kLazyBelow && at + 1 < end &&
+            repeats.peek(*data, at + 1).length >= repeat.length + kLazyGain)
+            repeat.length = 0;
         if (repeat.length < kMinMatch) {
             const uint8_t byte = *(*data)(at++);
             ++counted.literalLength[byte];
             tokens.push_back(byte);
             continue;
         }
+        // Before a run goes on past the bytes in hand: such a run is long.
+        repeats.passed(*data, at, repeat.length, end);
         const uint16_t distanceSymbol = DistanceSymbol(repeat.distance).symbol;
         // A run to the end of the bytes in hand goes on as far as the rows
         // after them say. Its pieces before the last are of the longest
@@ -658,6 +806,7 @@ bool DeflateRows(FilteredRowSource& source, const RowShape& shape, ByteSink& out
         at = Tokenize(rows, at, repeats, tokens, kChunkTokens, chunk);
         Frequencies joined = block;
         joined.add(chunk);
+        repeats.learn(joined);
         const double chunkBits = EntropyBits(chunk), joinedBits = EntropyBits(joined);
         const bool split = chunkStart > 0 &&
                            (chunkStart >= kMostBlockTokens || joinedBits > blockBits + chunkBits + kHeaderBitsGuess);
