@@ -96,7 +96,9 @@ start_program() {
 # whether the program still runs (and where it waits), and every window.
 describe_program() {
   local -; set +e  # a report: nothing in it may end the session early
-  if kill -0 "$program" 2>/dev/null; then
+  if [ -z "${program:-}" ]; then
+    echo "no program was started"
+  elif kill -0 "$program" 2>/dev/null; then
     echo "the program still runs: $(tr '\0' ' ' </proc/$program/cmdline 2>/dev/null)"
     echo "state: $(grep -E '^(State|Threads)' /proc/$program/status 2>/dev/null | tr '\n' ' ')"
     echo "waits in: $(cat /proc/$program/wchan 2>/dev/null)"
