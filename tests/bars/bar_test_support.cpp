@@ -139,17 +139,22 @@ void ResetForBarTest()
     SeedRandom(1);
 }
 
-std::string RecordStyle(int16_t style, int16_t left, int16_t top, int16_t right, int16_t bottom)
+void SelectStyleObjects(HDC dc, bool recording)
 {
-    const HDC dc = CreateMetaFile(nullptr);
     DrawContext.hdc = dc;
-    DrawContext.recordingMetafile = 1;
+    DrawContext.recordingMetafile = recording ? 1 : 0;
     DrawContext.brush = CreateSolidBrush(kFace);
     DrawContext.lightBrush = CreateSolidBrush(kLight);
     DrawContext.darkBrush = CreateSolidBrush(kDark);
     DrawContext.pen = CreatePen(PS_SOLID, 0, kOutline);
     SelectObject(dc, DrawContext.brush);
     SelectObject(dc, DrawContext.pen);
+}
+
+std::string RecordStyle(int16_t style, int16_t left, int16_t top, int16_t right, int16_t bottom)
+{
+    const HDC dc = CreateMetaFile(nullptr);
+    SelectStyleObjects(dc, true);
     DrawBarStyle(style, left, top, right, bottom);
     const HMETAFILE recording = CloseMetaFile(dc);
     const gdi::wmf::RecordList records = RecordsOf(recording);

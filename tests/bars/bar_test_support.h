@@ -43,6 +43,11 @@ gdi::wmf::RecordList RecordsOf(HMETAFILE metafile);
 // recording, with kFace, kLight and kDark brushes and a kOutline pen made and
 // the brush and pen selected first (those two selections are not returned),
 // and returns the symbolic stream of the style's own calls.
+// Makes the kFace, kLight and kDark brushes and the kOutline pen the bar
+// styles draw with, into DrawContext, and selects the face and the pen into
+// dc, which becomes DrawContext's device (recording or not).
+void SelectStyleObjects(HDC dc, bool recording);
+
 std::string RecordStyle(int16_t style, int16_t left, int16_t top, int16_t right, int16_t bottom);
 
 // Resets the program state and the drawing state for a bar test.

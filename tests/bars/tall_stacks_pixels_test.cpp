@@ -29,14 +29,7 @@ void PrintTo(const TallBar& bar, std::ostream* out) { *out << bar.name; }
 // The style on the bar into dc, with the style recordings' brushes and pen.
 void DrawStyle(HDC dc, int16_t style, const TallBar& bar, bool recording)
 {
-    DrawContext.hdc = dc;
-    DrawContext.recordingMetafile = recording ? 1 : 0;
-    DrawContext.brush = CreateSolidBrush(kFace);
-    DrawContext.lightBrush = CreateSolidBrush(kLight);
-    DrawContext.darkBrush = CreateSolidBrush(kDark);
-    DrawContext.pen = CreatePen(PS_SOLID, 0, kOutline);
-    SelectObject(dc, DrawContext.brush);
-    SelectObject(dc, DrawContext.pen);
+    SelectStyleObjects(dc, recording);
     DrawBarStyle(style, bar.left, bar.top, bar.right, bar.bottom);
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
     SelectObject(dc, GetStockObject(BLACK_PEN));
